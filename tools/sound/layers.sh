@@ -4,29 +4,22 @@
 # to the other layers (0 or less). Times are whole milliseconds and pitches whole hertz. MS is how long a layer takes to
 # die away by 60 dB. EFFECTS are further sox effects.
 
-layers=()
+chains=()
+phrases=0
 mixed=0
 dice=1
 
-# layer AT DB INPUT EFFECTS...
-layer() {
-    local file=$work/${#layers[@]}.wav
-    # The 18 dB taken off here are headroom for the sum.
-    sox "${input_format[@]}" "$3" -b 32 "$file" "${@:4}" gain -n $(($2 - 18)) pad $(($1 * rate / 1000))s
-    layers+=(-v 1 "$file")
-}
+# placed AT DB: sets the effects `place`.
+placed() { place=(gain -n $(($2 - 1)) pad $(($1 * rate / 1000))s); }
 
-# synthesise AT DB EFFECTS...
+# synthesise AT DB EFFECTS...: queues a layer. Starting sox costs more than a layer does, so one run makes them all.
 synthesise() {
-    local input_format=(-r $rate -c 1)
-    layer "$1" "$2" -n "${@:3}"
+    placed "$1" "$2"
+    chains+=(: newfile : "${@:3}" "${place[@]}")
 }
 
-# noise AT DB SAMPLES EFFECTS...: every layer takes another stretch of the one repeatable noise.
-noise() {
-    local skip=$((${#layers[@]} * 1009))
-    synthesise "$1" "$2" synth $(($3 + skip))s whitenoise trim ${skip}s "${@:4}"
-}
+# noise AT DB SAMPLES EFFECTS...
+noise() { synthesise "$1" "$2" synth "$3s" whitenoise "${@:4}"; }
 
 # Sets `length` (in samples) and the effects `decay` for a strike of MS. A logarithmic fade spans 100 dB.
 struck() {
@@ -133,24 +126,23 @@ scatter() {
 phrase() {
     printf '%s\n' X:1 M:none L:1/16 Q:1/4=150 K:C "%%MIDI program $3" "$4" >"$work/phrase.abc"
     perform "$work/phrase.abc" "$work/phrase.wav"
-    local input_format=()
-    layer "$1" "$2" "$work/phrase.wav" remix -
-}
-
-# Sets the effects `space` for a named surrounding.
-surround() {
-    case $1 in
-    dry) space=() ;;
-    near) space=(reverb 25 60 30 0 4 -9) ;;
-    outdoors) space=(reverb 55 75 100 0 25 -7) ;;
-    *) fail "no such space: $1" ;;
-    esac
+    placed "$1" "$2"
+    sox "$work/phrase.wav" "$work/layer-phrase$((++phrases)).wav" remix - "${place[@]}"
 }
 
 # mix PEAK_DB dry|near|outdoors [EFFECTS]: sums the layers, sets them in a space and drops the silence at the end.
 mix() {
-    surround "$2"
-    encode --combine mix "${layers[@]}" -- gain -n -6 "${@:3}" gain -n -9 pad 0 1.5 "${space[@]}" highpass 30 \
+    local space
+    case $2 in
+    dry) space=() ;;
+    near) space=(reverb 25 60 30 0 4 -9) ;;
+    outdoors) space=(reverb 55 75 100 0 25 -7) ;;
+    *) fail "no such space: $2" ;;
+    esac
+    if ((${#chains[@]})); then
+        sox -r $rate -c 1 -n -b 32 "$work/layer.wav" "${chains[@]:3}"
+    fi
+    encode --combine mix "$work"/layer*.wav -- gain -n -6 "${@:3}" gain -n -9 pad 0 1.5 "${space[@]}" highpass 30 \
         gain -n -1 reverse silence 1 1s -50d fade t 0.02 reverse gain -n "$1"
     mixed=1
 }
