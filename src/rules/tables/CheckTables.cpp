@@ -142,6 +142,10 @@ void checkRow(const RowCheck& check, const TaskRow& row) {
 }
 
 void checkRow(const RowCheck& check, const EnemyGroupRow& row) {
+    if (row.stray_typ == StrayType::hiddenZone) {
+        check.positive("appear_range", row.appear_range.value_or(0));
+        check.positive("appear_probability", row.appear_probability.value_or(0));
+    }
     for (const int id : row.enemy_id) {
         check.rowOf(check.tables.GEnemyData, "enemy_id", id);
     }

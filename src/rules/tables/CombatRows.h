@@ -34,8 +34,8 @@ struct EnemyGroupRow {
     int id = 0;
     StrayType stray_typ = StrayType::visible;
     std::string res;
-    double appear_range = 0;    ///< a zone's radius in map pixels
-    int appear_probability = 0; ///< the steps in a row that set a zone off
+    std::optional<double> appear_range;    ///< a zone's radius in map pixels
+    std::optional<int> appear_probability; ///< the steps in a row that set a zone off
     std::vector<int> enemy_id, group_number;
     double appear_time = 0; ///< between waves
     double fight_distence = 0;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "base/StateFile.h"
+
+#include <utility>
+#include <vector>
+
+namespace tolvane {
+
+/// A saved game that never touches the disk.
+struct MemoryStateFile final : StateFile {
+    [[nodiscard]] std::string path() const override { return "memory"; }
+    [[nodiscard]] bool exists() const override { return text.has_value(); }
+    [[nodiscard]] std::optional<std::string> read() const override { return text; }
+
+    [[nodiscard]] bool write(std::string_view newText) override {
+        text = newText;
+        ++writes;
+        return true;
+    }
+
+    [[nodiscard]] bool setAside() override {
+        kept.push_back(std::exchange(text, std::nullopt).value());
+        return true;
+    }
+
+    std::optional<std::string> text;
+    int writes = 0;
+    std::vector<std::string> kept;
+};
+
+} // namespace tolvane
