@@ -128,8 +128,7 @@ inline constexpr std::string_view TEXT_BACKPACK_IS_FULL = "背包已满,使用%s
 /// What fills one placeholder of a text: any number, or a text.
 struct TextArgument {
     template <class Number>
-        requires std::is_arithmetic_v<Number>
-    TextArgument(Number number) : value(static_cast<double>(number)) {}
+    requires std::is_arithmetic_v<Number> TextArgument(Number number) : value(static_cast<double>(number)) {}
     TextArgument(std::string_view text) : value(text) {}
 
     std::variant<double, std::string_view> value;

@@ -123,12 +123,11 @@ struct updatePickItem {
 
 } // namespace func
 
-using UIMessage =
-    std::variant<func::updateRolePanel, func::updatMapTime, func::updateRoleProperty, func::showMoveOkBtn,
-                 func::updateTaskUIShow, func::showCurSelectAni, func::hideCurSelectAni, func::showYaoDiao,
-                 func::updateSelectItem, func::showBulletIsEmpty, func::showDetail, func::stopShowDetail,
-                 func::itemOperation, func::updateItem, func::updateProperty, func::refreshItem, func::addPackItem,
-                 func::removeItem, func::updatePickItem>;
+using UIMessage = std::variant<func::updateRolePanel, func::updatMapTime, func::updateRoleProperty, func::showMoveOkBtn,
+                               func::updateTaskUIShow, func::showCurSelectAni, func::hideCurSelectAni,
+                               func::showYaoDiao, func::updateSelectItem, func::showBulletIsEmpty, func::showDetail,
+                               func::stopShowDetail, func::itemOperation, func::updateItem, func::updateProperty,
+                               func::refreshItem, func::addPackItem, func::removeItem, func::updatePickItem>;
 using UITelegram = Telegram<UIMessage>;
 using UIReceiver = Receiver<UIMessage>;
 

@@ -8,8 +8,12 @@
 namespace tolvane {
 
 RoleDataManager::RoleDataManager(const Tables& tables, GameData& data, const UIMessageDispatcher& ui)
-    : tables_(tables), data_(data), pack_(tables, data.backpackData), warehouse_(tables, data.WarehoursData),
-      campsite_(tables, data), party_{{{tables, data, ui, 0}, {tables, data, ui, 1}, {tables, data, ui, 2}}} {}
+    : tables_(tables),
+      data_(data),
+      pack_(tables, data.backpackData),
+      warehouse_(tables, data.WarehoursData),
+      campsite_(tables, data),
+      party_{{{tables, data, ui, 0}, {tables, data, ui, 1}, {tables, data, ui, 2}}} {}
 
 void RoleDataManager::start() {
     curSelectIndex_.reset();

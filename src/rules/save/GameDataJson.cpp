@@ -31,7 +31,10 @@ bool holdsRowKey(std::string_view field) {
 }
 
 template <class T>
-concept Sequence = requires(T list) { list.emplace_back(); } || std::is_same_v<T, WornEquipment>;
+concept Sequence = requires(T list) {
+    list.emplace_back();
+}
+|| std::is_same_v<T, WornEquipment>;
 
 class Writer {
 public:
@@ -128,10 +131,8 @@ public:
 
 private:
     template <class T>
-        requires requires(const JsonValue& json, T& value) { readValue(json, value); }
-    void read(const JsonValue& json, T& value) {
-        readValue(json, value);
-    }
+    requires requires(const JsonValue& json, T& value) { readValue(json, value); }
+    void read(const JsonValue& json, T& value) { readValue(json, value); }
 
     void read(const JsonValue&, EmptyRecord&) {}
 
