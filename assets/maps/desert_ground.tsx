@@ -1,0 +1,59 @@
+<?xml version="1.0" encoding="UTF-8"?>
+<tileset version="1.8" name="desert_ground" tilewidth="132" tileheight="68" tilecount="18" columns="0">
+ <tileoffset x="-2" y="2"/>
+ <grid orientation="orthogonal" width="1" height="1"/>
+ <tile id="0">
+  <image width="132" height="68" source="tiles/desert_ground/asphalt_1.png"/>
+ </tile>
+ <tile id="1">
+  <image width="132" height="68" source="tiles/desert_ground/asphalt_2.png"/>
+ </tile>
+ <tile id="2">
+  <image width="132" height="68" source="tiles/desert_ground/asphalt_3.png"/>
+ </tile>
+ <tile id="3">
+  <image width="132" height="68" source="tiles/desert_ground/brick_paving_1.png"/>
+ </tile>
+ <tile id="4">
+  <image width="132" height="68" source="tiles/desert_ground/brick_paving_2.png"/>
+ </tile>
+ <tile id="5">
+  <image width="132" height="68" source="tiles/desert_ground/concrete_1.png"/>
+ </tile>
+ <tile id="6">
+  <image width="132" height="68" source="tiles/desert_ground/concrete_2.png"/>
+ </tile>
+ <tile id="7">
+  <image width="132" height="68" source="tiles/desert_ground/concrete_3.png"/>
+ </tile>
+ <tile id="8">
+  <image width="132" height="68" source="tiles/desert_ground/hardpan_1.png"/>
+ </tile>
+ <tile id="9">
+  <image width="132" height="68" source="tiles/desert_ground/hardpan_2.png"/>
+ </tile>
+ <tile id="10">
+  <image width="132" height="68" source="tiles/desert_ground/paving_1.png"/>
+ </tile>
+ <tile id="11">
+  <image width="132" height="68" source="tiles/desert_ground/paving_2.png"/>
+ </tile>
+ <tile id="12">
+  <image width="132" height="68" source="tiles/desert_ground/paving_3.png"/>
+ </tile>
+ <tile id="13">
+  <image width="132" height="68" source="tiles/desert_ground/sand_1.png"/>
+ </tile>
+ <tile id="14">
+  <image width="132" height="68" source="tiles/desert_ground/sand_2.png"/>
+ </tile>
+ <tile id="15">
+  <image width="132" height="68" source="tiles/desert_ground/sand_3.png"/>
+ </tile>
+ <tile id="16">
+  <image width="132" height="68" source="tiles/desert_ground/sand_4.png"/>
+ </tile>
+ <tile id="17">
+  <image width="132" height="68" source="tiles/desert_ground/water_2.png"/>
+ </tile>
+</tileset>
