@@ -1,0 +1,63 @@
+#include "engine/graphics/TileMap.h"
+
+#include "engine/graphics/Resources.h"
+#include "engine/scene/Brush.h"
+#include "engine/scene/Stage.h"
+
+namespace tolvane {
+
+TileMap::TileMap(Stage& stage, const std::string& file)
+    : Node(stage), data_(TileMapData::load(stage.resources(), file)) {
+    setSize({(data_.columns + 0.5) * data_.tileSize.width, (data_.rows + 1) * data_.tileSize.height / 2});
+    for (const auto& layer : data_.layers) {
+        Rect& reach = reaches_.emplace_back();
+        for (const auto& cell : layer.cells) {
+            if (cell.tile == 0 || !layer.visible)
+                continue;
+            const auto& tile = data_.tiles.at(cell.tile);
+            reach = enclosing(reach, tile.area);
+            if (const SpriteFrame*& picture = pictures_[cell.tile]; picture == nullptr)
+                picture = &stage.resources().frame(tile.picture);
+        }
+    }
+}
+
+void TileMap::hideLayer(std::string_view name) {
+    for (auto& layer : data_.layers)
+        if (layer.name == name)
+            layer.visible = false;
+}
+
+void TileMap::draw(const Brush& brush) {
+    brush.fill(brush.visibleArea(), data_.background);
+    for (std::size_t i = 0; i < data_.layers.size(); ++i)
+        if (const auto& layer = data_.layers[i]; layer.visible)
+            drawLayer(brush.within({}, kWhite.faded(layer.opacity)), layer, reaches_[i]);
+}
+
+void TileMap::drawLayer(const Brush& brush, const TileMapData::Layer& layer, const Rect& reach) const {
+    const Rect view = brush.visibleArea();
+    const double width = data_.tileSize.width, pitch = data_.tileSize.height / 2;
+    const auto rowAt = [&](double y) { return std::clamp<double>(data_.rows - 1 - y / pitch, 0, data_.rows - 1); };
+    const auto columnAt = [&](double x) { return std::clamp<double>(x / width, 0, data_.columns - 1); };
+    const int firstRow = static_cast<int>(rowAt(view.top() - reach.y));
+    const int lastRow = static_cast<int>(rowAt(view.y - reach.top()));
+    const int firstColumn = static_cast<int>(columnAt(view.x - reach.right()));
+    const int lastColumn = static_cast<int>(columnAt(view.right() - reach.x));
+
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            const auto& cell = layer.cells[row * data_.columns + column];
+            const SpriteFrame* picture = cell.tile != 0 ? pictures_.at(cell.tile) : nullptr;
+            if (picture == nullptr || !picture->texture)
+                continue;
+            const Rect& area = data_.tiles.at(cell.tile).area;
+            const Vec2 corner{(column + (row % 2) / 2.0) * width, (data_.rows - 1 - row) * pitch};
+            const Vec2 mirror{cell.flippedX ? -1.0 : 1.0, cell.flippedY ? -1.0 : 1.0};
+            brush.within(Transform::of(corner + area.centre(), 0, mirror))
+                .stamp(*picture->texture, picture->texels, Rect::centredOn({}, area.size()));
+        }
+    }
+}
+
+} // namespace tolvane

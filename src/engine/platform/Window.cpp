@@ -1,0 +1,102 @@
+#include "engine/platform/Window.h"
+
+#include "engine/platform/Error.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace tolvane {
+namespace {
+
+constexpr int kSmallestWidth = 270;
+
+std::shared_ptr<SDL_Window> open(const char* title, Size size, Uint32 flags) {
+    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          static_cast<int>(size.width), static_cast<int>(size.height), flags);
+    if (window == nullptr)
+        throw Error{SDL_GetError()};
+    return {window, [](SDL_Window* closing) {
+                SDL_DestroyWindow(closing);
+                SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            }};
+}
+
+Size largestFit() {
+    // The title bar's height isn't known before there is a window.
+    constexpr int kTitleBarPixels = 40;
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0)
+        return {kScreenSize.width / 2, kScreenSize.height / 2};
+    const int unit = std::max(std::min(desktop.w / 9, (desktop.h - kTitleBarPixels) / 16), kSmallestWidth / 9);
+    return {9.0 * unit, 16.0 * unit};
+}
+
+std::shared_ptr<SDL_Window> openOnDesktop(const char* title) {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw NoDisplay{SDL_GetError()};
+    // Without a display SDL quietly picks a driver that shows nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
+        throw NoDisplay{"neither X11 nor Wayland is running"};
+    auto window = open(title, largestFit(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL);
+    SDL_SetWindowMinimumSize(window.get(), kSmallestWidth, kSmallestWidth * 16 / 9);
+    return window;
+}
+
+std::shared_ptr<SDL_Window> openOffscreen(Size pixels) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw Error{SDL_GetError()};
+    return open("", pixels, SDL_WINDOW_OPENGL);
+}
+
+} // namespace
+
+Window::Window(const char* title) : window_(openOnDesktop(title)), renderer_(window_.get(), true) {}
+
+Window::Window(Size pixels) : window_(openOffscreen(pixels)), renderer_(window_.get(), false) {}
+
+std::optional<WindowEvent> Window::nextEvent() {
+    using Kind = WindowEvent::Kind;
+    // SDL reports the first finger as the left mouse button.
+    const auto pointer = [this](Kind kind, double x, double y) {
+        int width = 1, height = 1;
+        SDL_GetWindowSize(window_.get(), &width, &height);
+        return WindowEvent{kind,
+                           {std::clamp(x / width, 0.0, 1.0) * kScreenSize.width,
+                            std::clamp(1 - y / height, 0.0, 1.0) * kScreenSize.height}};
+    };
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                return pointer(event.type == SDL_MOUSEBUTTONDOWN ? Kind::pressed : Kind::released, event.button.x,
+                               event.button.y);
+            break;
+        case SDL_MOUSEMOTION:
+            if ((event.motion.state & SDL_BUTTON_LMASK) != 0)
+                return pointer(Kind::dragged, event.motion.x, event.motion.y);
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                return WindowEvent{Kind::enteredBackground};
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                return WindowEvent{Kind::enteredForeground};
+            break;
+        case SDL_APP_DIDENTERBACKGROUND:
+            return WindowEvent{Kind::enteredBackground};
+        case SDL_APP_DIDENTERFOREGROUND:
+            return WindowEvent{Kind::enteredForeground};
+        case SDL_QUIT:
+            return WindowEvent{Kind::closed};
+        default:
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace tolvane
