@@ -30,7 +30,8 @@ FileCalls FileCalls::real() {
 GameStateFile::GameStateFile(std::string path, FileCalls calls) : path_(std::move(path)), calls_(std::move(calls)) {}
 
 bool GameStateFile::exists() const {
-    return isTaken(path_);
+    // A file that can't even be looked at may still be a save, and must not be taken for a first start.
+    return isTaken(path_) || errno != ENOENT;
 }
 
 std::optional<std::string> GameStateFile::read() const {

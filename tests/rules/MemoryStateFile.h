@@ -20,13 +20,16 @@ struct MemoryStateFile final : StateFile {
     }
 
     [[nodiscard]] bool setAside() override {
-        kept.push_back(std::exchange(text, std::nullopt).value());
-        return true;
+        if (!isStuck) {
+            kept.push_back(std::exchange(text, std::nullopt).value());
+        }
+        return !isStuck;
     }
 
     std::optional<std::string> text;
     int writes = 0;
     std::vector<std::string> kept;
+    bool isStuck = false; ///< it can't be set aside
 };
 
 } // namespace tolvane

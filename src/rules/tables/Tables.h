@@ -38,7 +38,7 @@ struct Tables {
     Table<FormulaRow> GFormulaData;
     Table<DespatchRow> GDespatchData;
 
-    // Derived from the two tables above.
+    // Derived from `GCamp_dataData` and `GFormulaData`.
     BuildingLevels GKitchenData, GWorkshopData, GResidenceData, GDefenseData, GWarehouseData;
     Table<FormulaRow> GKitchenMakeData, GWorkShopMakeData;
     Table<FormulaRow> GMapMakeData; ///< what can be made by hand
