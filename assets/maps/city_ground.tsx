@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.8" name="city_ground" tilewidth="132" tileheight="68" tilecount="19" columns="0">
+<tileset version="1.8" name="city_ground" tilewidth="132" tileheight="68" tilecount="21" columns="0">
  <tileoffset x="-2" y="2"/>
  <grid orientation="orthogonal" width="1" height="1"/>
  <tile id="0">
@@ -54,9 +54,15 @@
   <image width="132" height="68" source="tiles/city_ground/paving_3.png"/>
  </tile>
  <tile id="17">
-  <image width="132" height="68" source="tiles/city_ground/water_1.png"/>
+  <image width="132" height="68" source="tiles/city_ground/undergrowth_1.png"/>
  </tile>
  <tile id="18">
+  <image width="132" height="68" source="tiles/city_ground/undergrowth_2.png"/>
+ </tile>
+ <tile id="19">
+  <image width="132" height="68" source="tiles/city_ground/water_1.png"/>
+ </tile>
+ <tile id="20">
   <image width="132" height="68" source="tiles/city_ground/water_2.png"/>
  </tile>
 </tileset>

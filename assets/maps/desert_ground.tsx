@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.8" name="desert_ground" tilewidth="132" tileheight="68" tilecount="18" columns="0">
+<tileset version="1.8" name="desert_ground" tilewidth="132" tileheight="68" tilecount="20" columns="0">
  <tileoffset x="-2" y="2"/>
  <grid orientation="orthogonal" width="1" height="1"/>
  <tile id="0">
@@ -54,6 +54,12 @@
   <image width="132" height="68" source="tiles/desert_ground/sand_4.png"/>
  </tile>
  <tile id="17">
-  <image width="132" height="68" source="tiles/desert_ground/water_2.png"/>
+  <image width="132" height="68" source="tiles/desert_ground/scree_1.png"/>
+ </tile>
+ <tile id="18">
+  <image width="132" height="68" source="tiles/desert_ground/scree_2.png"/>
+ </tile>
+ <tile id="19">
+  <image width="132" height="68" source="tiles/desert_ground/water_1.png"/>
  </tile>
 </tileset>

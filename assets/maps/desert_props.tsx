@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.8" name="desert_props" tilewidth="212" tileheight="166" tilecount="11" columns="0">
+<tileset version="1.8" name="desert_props" tilewidth="212" tileheight="166" tilecount="12" columns="0">
  <tileoffset x="-16" y="8"/>
  <grid orientation="orthogonal" width="1" height="1"/>
  <tile id="0">
@@ -24,15 +24,18 @@
   <image width="212" height="128" source="tiles/desert_props/car_teal_turned.png"/>
  </tile>
  <tile id="7">
-  <image width="132" height="132" source="tiles/desert_props/crag.png"/>
+  <image width="108" height="84" source="tiles/desert_props/cold_campfire.png"/>
  </tile>
  <tile id="8">
-  <image width="212" height="160" source="tiles/desert_props/police_car.png"/>
+  <image width="132" height="132" source="tiles/desert_props/crag.png"/>
  </tile>
  <tile id="9">
-  <image width="212" height="128" source="tiles/desert_props/taxi_turned.png"/>
+  <image width="212" height="160" source="tiles/desert_props/police_car.png"/>
  </tile>
  <tile id="10">
+  <image width="212" height="128" source="tiles/desert_props/taxi_turned.png"/>
+ </tile>
+ <tile id="11">
   <image width="146" height="98" source="tiles/desert_props/wall.png"/>
  </tile>
 </tileset>

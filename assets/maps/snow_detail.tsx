@@ -1,21 +1,21 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.8" name="snow_detail" tilewidth="316" tileheight="126" tilecount="22" columns="0">
+<tileset version="1.8" name="snow_detail" tilewidth="316" tileheight="126" tilecount="23" columns="0">
  <tileoffset x="-20" y="12"/>
  <grid orientation="orthogonal" width="1" height="1"/>
  <tile id="0">
-  <image width="160" height="82" source="tiles/snow_detail/bank.png"/>
+  <image width="316" height="126" source="tiles/snow_detail/crater.png"/>
  </tile>
  <tile id="1">
-  <image width="316" height="126" source="tiles/snow_detail/crater.png"/>
+  <image width="152" height="76" source="tiles/snow_detail/deep_snow_edge_1.png"/>
  </tile>
  <tile id="2">
   <image width="120" height="62" source="tiles/snow_detail/footprints.png"/>
  </tile>
  <tile id="3">
-  <image width="152" height="78" source="tiles/snow_detail/ice_edge_1.png"/>
+  <image width="152" height="78" source="tiles/snow_detail/icy_water_edge_1.png"/>
  </tile>
  <tile id="4">
-  <image width="152" height="78" source="tiles/snow_detail/ice_edge_2.png"/>
+  <image width="152" height="78" source="tiles/snow_detail/icy_water_edge_2.png"/>
  </tile>
  <tile id="5">
   <image width="88" height="46" source="tiles/snow_detail/kerb_ne.png"/>
@@ -33,7 +33,7 @@
   <image width="158" height="124" source="tiles/snow_detail/patch.png"/>
  </tile>
  <tile id="10">
-  <image width="40" height="22" source="tiles/snow_detail/pebbles.png"/>
+  <image width="168" height="22" source="tiles/snow_detail/pebbles.png"/>
  </tile>
  <tile id="11">
   <image width="120" height="60" source="tiles/snow_detail/pothole.png"/>
@@ -45,27 +45,30 @@
   <image width="112" height="62" source="tiles/snow_detail/remains.png"/>
  </tile>
  <tile id="14">
-  <image width="152" height="82" source="tiles/snow_detail/slush_edge_1.png"/>
+  <image width="156" height="84" source="tiles/snow_detail/shore.png"/>
  </tile>
  <tile id="15">
-  <image width="156" height="76" source="tiles/snow_detail/slush_edge_2.png"/>
+  <image width="152" height="82" source="tiles/snow_detail/slush_edge_1.png"/>
  </tile>
  <tile id="16">
-  <image width="150" height="80" source="tiles/snow_detail/snow_edge_1.png"/>
+  <image width="156" height="76" source="tiles/snow_detail/slush_edge_2.png"/>
  </tile>
  <tile id="17">
-  <image width="152" height="76" source="tiles/snow_detail/snow_edge_2.png"/>
+  <image width="150" height="80" source="tiles/snow_detail/snow_edge_1.png"/>
  </tile>
  <tile id="18">
-  <image width="124" height="68" source="tiles/snow_detail/spill.png"/>
+  <image width="152" height="76" source="tiles/snow_detail/snow_edge_2.png"/>
  </tile>
  <tile id="19">
-  <image width="172" height="30" source="tiles/snow_detail/tufts.png"/>
+  <image width="124" height="68" source="tiles/snow_detail/spill.png"/>
  </tile>
  <tile id="20">
-  <image width="132" height="68" source="tiles/snow_detail/zebra.png"/>
+  <image width="172" height="30" source="tiles/snow_detail/tufts.png"/>
  </tile>
  <tile id="21">
+  <image width="132" height="68" source="tiles/snow_detail/zebra.png"/>
+ </tile>
+ <tile id="22">
   <image width="132" height="68" source="tiles/snow_detail/zebra_turned.png"/>
  </tile>
 </tileset>

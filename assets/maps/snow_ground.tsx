@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.8" name="snow_ground" tilewidth="132" tileheight="68" tilecount="19" columns="0">
+<tileset version="1.8" name="snow_ground" tilewidth="132" tileheight="68" tilecount="21" columns="0">
  <tileoffset x="-2" y="2"/>
  <grid orientation="orthogonal" width="1" height="1"/>
  <tile id="0">
@@ -27,36 +27,42 @@
   <image width="132" height="68" source="tiles/snow_ground/concrete_3.png"/>
  </tile>
  <tile id="8">
-  <image width="132" height="68" source="tiles/snow_ground/ice_1.png"/>
+  <image width="132" height="68" source="tiles/snow_ground/deep_snow_1.png"/>
  </tile>
  <tile id="9">
-  <image width="132" height="68" source="tiles/snow_ground/ice_2.png"/>
+  <image width="132" height="68" source="tiles/snow_ground/deep_snow_2.png"/>
  </tile>
  <tile id="10">
-  <image width="132" height="68" source="tiles/snow_ground/paving_1.png"/>
+  <image width="132" height="68" source="tiles/snow_ground/icy_water_1.png"/>
  </tile>
  <tile id="11">
-  <image width="132" height="68" source="tiles/snow_ground/paving_2.png"/>
+  <image width="132" height="68" source="tiles/snow_ground/icy_water_2.png"/>
  </tile>
  <tile id="12">
-  <image width="132" height="68" source="tiles/snow_ground/paving_3.png"/>
+  <image width="132" height="68" source="tiles/snow_ground/paving_1.png"/>
  </tile>
  <tile id="13">
-  <image width="132" height="68" source="tiles/snow_ground/slush_1.png"/>
+  <image width="132" height="68" source="tiles/snow_ground/paving_2.png"/>
  </tile>
  <tile id="14">
-  <image width="132" height="68" source="tiles/snow_ground/slush_2.png"/>
+  <image width="132" height="68" source="tiles/snow_ground/paving_3.png"/>
  </tile>
  <tile id="15">
-  <image width="132" height="68" source="tiles/snow_ground/snow_1.png"/>
+  <image width="132" height="68" source="tiles/snow_ground/slush_1.png"/>
  </tile>
  <tile id="16">
-  <image width="132" height="68" source="tiles/snow_ground/snow_2.png"/>
+  <image width="132" height="68" source="tiles/snow_ground/slush_2.png"/>
  </tile>
  <tile id="17">
-  <image width="132" height="68" source="tiles/snow_ground/snow_3.png"/>
+  <image width="132" height="68" source="tiles/snow_ground/snow_1.png"/>
  </tile>
  <tile id="18">
+  <image width="132" height="68" source="tiles/snow_ground/snow_2.png"/>
+ </tile>
+ <tile id="19">
+  <image width="132" height="68" source="tiles/snow_ground/snow_3.png"/>
+ </tile>
+ <tile id="20">
   <image width="132" height="68" source="tiles/snow_ground/snow_4.png"/>
  </tile>
 </tileset>
