@@ -1,25 +1,40 @@
 #include "rules/json/JsonWriter.h"
 
 #include <charconv>
-#include <iterator>
+#include <climits>
+#include <cmath>
 #include <utility>
 
 namespace tolvane {
+namespace {
+
+constexpr std::size_t kLongestNumberBytes = 32;
+constexpr std::size_t kEscapedLetterBytes = 6;
+
+char* writeEscaped(char* out, unsigned char letter) {
+    constexpr const char* kHexDigits = "0123456789abcdef";
+    for (const char part : {'\\', 'u', '0', '0', kHexDigits[letter / 16], kHexDigits[letter % 16]}) {
+        *out++ = part;
+    }
+    return out;
+}
+
+} // namespace
 
 void JsonWriter::open(char bracket) {
-    separate();
-    out_ += bracket;
+    token({&bracket, 1});
     needsComma_ = false;
 }
 
 void JsonWriter::close(char bracket) {
-    out_ += bracket;
-    needsComma_ = true;
+    needsComma_ = false;
+    token({&bracket, 1});
 }
 
 void JsonWriter::key(std::string_view name) {
     text(name);
-    out_ += ':';
+    needsComma_ = false;
+    token(":");
     needsComma_ = false;
 }
 
@@ -32,43 +47,61 @@ void JsonWriter::boolean(bool value) {
 }
 
 void JsonWriter::integer(int value) {
-    char digits[16];
-    token({digits, std::to_chars(digits, std::end(digits), value).ptr});
+    char* const out = beginValue(kLongestNumberBytes);
+    endValue(std::to_chars(out, out + kLongestNumberBytes, value).ptr);
 }
 
 void JsonWriter::real(double value) {
-    char digits[32];
-    token({digits, std::to_chars(digits, std::end(digits), value).ptr});
+    // Most positions are whole, and whole numbers are written several times as fast.
+    if (std::abs(value) < INT_MAX && static_cast<int>(value) == value) {
+        integer(static_cast<int>(value));
+        return;
+    }
+    char* const out = beginValue(kLongestNumberBytes);
+    endValue(std::to_chars(out, out + kLongestNumberBytes, value).ptr);
 }
 
 void JsonWriter::text(std::string_view value) {
-    constexpr std::string_view kHexDigits = "0123456789abcdef";
-    separate();
-    out_ += '"';
+    char* out = beginValue(value.size() * kEscapedLetterBytes + 2);
+    *out++ = '"';
     for (const char letter : value) {
         const auto code = static_cast<unsigned char>(letter);
         if (code < ' ' || letter == '"' || letter == '\\') {
-            out_.append("\\u00").append({kHexDigits[code / 16], kHexDigits[code % 16]});
+            out = writeEscaped(out, code);
         } else {
-            out_ += letter;
+            *out++ = letter;
         }
     }
-    out_ += '"';
+    *out++ = '"';
+    endValue(out);
 }
 
 std::string JsonWriter::finish() && {
+    out_.resize(used_);
     return std::move(out_);
 }
 
 void JsonWriter::token(std::string_view token) {
-    separate();
-    out_ += token;
+    char* out = beginValue(token.size());
+    for (const char letter : token) {
+        *out++ = letter;
+    }
+    endValue(out);
 }
 
-void JsonWriter::separate() {
-    if (needsComma_) {
-        out_ += ',';
+char* JsonWriter::beginValue(std::size_t bytes) {
+    if (used_ + 1 + bytes > out_.size()) {
+        out_.resize(2 * (used_ + 1 + bytes));
     }
+    char* out = out_.data() + used_;
+    if (needsComma_) {
+        *out++ = ',';
+    }
+    return out;
+}
+
+void JsonWriter::endValue(const char* end) {
+    used_ = static_cast<std::size_t>(end - out_.data());
     needsComma_ = true;
 }
 

@@ -26,9 +26,13 @@ public:
 
 private:
     void token(std::string_view token);
-    void separate();
+    /// Writes the comma that is due, and returns where a value of at most `bytes` may be written.
+    [[nodiscard]] char* beginValue(std::size_t bytes);
+    void endValue(const char* end);
 
+    // The game saves at every step, so room is made once for a value and not for each letter.
     std::string out_;
+    std::size_t used_ = 0;
     bool needsComma_ = false;
 };
 

@@ -96,7 +96,7 @@ private:
 
     template <class Record>
     void writeFields(const Record& record) {
-        record.forEachField([this]<class T>(std::string_view name, const T& value) {
+        record.forEachField([&]<class T>(std::string_view name, const T& value) {
             if constexpr (std::is_same_v<T, int>) {
                 if (holdsRowKey<Record>(name) && value >= 0) {
                     writeField(name, std::to_string(value));
