@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.8" name="furniture" tilewidth="132" tileheight="172" tilecount="105" columns="0">
+<tileset version="1.8" name="furniture" tilewidth="132" tileheight="172" tilecount="104" columns="0">
  <tileoffset x="-2" y="2"/>
  <grid orientation="orthogonal" width="1" height="1"/>
  <tile id="0">
@@ -264,57 +264,54 @@
   <image width="132" height="118" source="tiles/furniture/fuel_pump.png"/>
  </tile>
  <tile id="87">
-  <image width="132" height="70" source="tiles/rooms/door_step.png"/>
- </tile>
- <tile id="88">
   <image width="132" height="68" source="tiles/rooms/wall_shadow.png"/>
  </tile>
- <tile id="89">
+ <tile id="88">
   <image width="132" height="56" source="tiles/rooms/daylight.png"/>
  </tile>
- <tile id="90">
+ <tile id="89">
   <image width="132" height="58" source="tiles/rooms/blood_pool.png"/>
  </tile>
- <tile id="91">
+ <tile id="90">
   <image width="132" height="54" source="tiles/rooms/blood_smear.png"/>
  </tile>
- <tile id="92">
+ <tile id="91">
   <image width="132" height="50" source="tiles/rooms/litter.png"/>
  </tile>
- <tile id="93">
+ <tile id="92">
   <image width="132" height="52" source="tiles/rooms/empties.png"/>
  </tile>
- <tile id="94">
+ <tile id="93">
   <image width="132" height="54" source="tiles/rooms/cracks.png"/>
  </tile>
- <tile id="95">
+ <tile id="94">
   <image width="132" height="54" source="tiles/rooms/splinters.png"/>
  </tile>
- <tile id="96">
+ <tile id="95">
   <image width="132" height="52" source="tiles/rooms/shards.png"/>
  </tile>
- <tile id="97">
+ <tile id="96">
   <image width="132" height="54" source="tiles/rooms/damp_patch.png"/>
  </tile>
- <tile id="98">
+ <tile id="97">
   <image width="132" height="50" source="tiles/rooms/oil_stain.png"/>
  </tile>
- <tile id="99">
+ <tile id="98">
   <image width="132" height="54" source="tiles/rooms/brick_chips.png"/>
  </tile>
- <tile id="100">
+ <tile id="99">
   <image width="132" height="58" source="tiles/rooms/snow_drift.png"/>
  </tile>
- <tile id="101">
+ <tile id="100">
   <image width="132" height="60" source="tiles/rooms/sand_drift.png"/>
  </tile>
- <tile id="102">
+ <tile id="101">
   <image width="132" height="56" source="tiles/rooms/bones.png"/>
  </tile>
- <tile id="103">
+ <tile id="102">
   <image width="132" height="62" source="tiles/rooms/rails.png"/>
  </tile>
- <tile id="104">
+ <tile id="103">
   <image width="132" height="44" source="tiles/rooms/drain.png"/>
  </tile>
 </tileset>

@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.8" name="furniture_long" tilewidth="196" tileheight="202" tilecount="23" columns="0">
+<tileset version="1.8" name="furniture_long" tilewidth="196" tileheight="202" tilecount="24" columns="0">
  <tileoffset x="-2" y="34"/>
  <grid orientation="orthogonal" width="1" height="1"/>
  <tile id="0">
@@ -70,5 +70,8 @@
  </tile>
  <tile id="22">
   <image width="196" height="168" source="tiles/furniture/meat_rail.png"/>
+ </tile>
+ <tile id="23">
+  <image width="196" height="172" source="tiles/rooms/front_door.png"/>
  </tile>
 </tileset>

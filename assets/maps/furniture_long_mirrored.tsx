@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.8" name="furniture_long_mirrored" tilewidth="196" tileheight="202" tilecount="18" columns="0">
+<tileset version="1.8" name="furniture_long_mirrored" tilewidth="196" tileheight="202" tilecount="19" columns="0">
  <tileoffset x="-66" y="34"/>
  <grid orientation="orthogonal" width="1" height="1"/>
  <tile id="0">
@@ -55,5 +55,8 @@
  </tile>
  <tile id="17">
   <image width="196" height="122" source="tiles/furniture/timber_stack.png"/>
+ </tile>
+ <tile id="18">
+  <image width="196" height="172" source="tiles/rooms/front_door.png"/>
  </tile>
 </tileset>

@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.8" name="room_walls" tilewidth="86" tileheight="170" tilecount="51" columns="0">
+<tileset version="1.8" name="room_walls" tilewidth="82" tileheight="170" tilecount="50" columns="0">
  <tileoffset x="-4" y="4"/>
  <grid orientation="orthogonal" width="1" height="1"/>
  <tile id="0">
@@ -93,66 +93,63 @@
   <image width="82" height="46" source="tiles/rooms/sill_north.png"/>
  </tile>
  <tile id="30">
-  <image width="86" height="146" source="tiles/rooms/front_door_north.png"/>
- </tile>
- <tile id="31">
   <image width="66" height="142" source="tiles/rooms/window_north.png"/>
  </tile>
- <tile id="32">
+ <tile id="31">
   <image width="68" height="142" source="tiles/rooms/boarded_window_north.png"/>
  </tile>
- <tile id="33">
+ <tile id="32">
   <image width="70" height="148" source="tiles/rooms/curtained_window_north.png"/>
  </tile>
- <tile id="34">
+ <tile id="33">
   <image width="58" height="136" source="tiles/rooms/barred_window_north.png"/>
  </tile>
- <tile id="35">
+ <tile id="34">
   <image width="64" height="134" source="tiles/rooms/pictures_north.png"/>
  </tile>
- <tile id="36">
+ <tile id="35">
   <image width="56" height="138" source="tiles/rooms/warning_poster_north.png"/>
  </tile>
- <tile id="37">
+ <tile id="36">
   <image width="50" height="130" source="tiles/rooms/clock_north.png"/>
  </tile>
- <tile id="38">
+ <tile id="37">
   <image width="64" height="138" source="tiles/rooms/notice_board_north.png"/>
  </tile>
- <tile id="39">
+ <tile id="38">
   <image width="66" height="128" source="tiles/rooms/wall_shelf_north.png"/>
  </tile>
- <tile id="40">
+ <tile id="39">
   <image width="68" height="144" source="tiles/rooms/cupboards_north.png"/>
  </tile>
- <tile id="41">
+ <tile id="40">
   <image width="54" height="126" source="tiles/rooms/mirror_north.png"/>
  </tile>
- <tile id="42">
+ <tile id="41">
   <image width="58" height="138" source="tiles/rooms/fallen_plaster_north.png"/>
  </tile>
- <tile id="43">
+ <tile id="42">
   <image width="58" height="116" source="tiles/rooms/handprints_north.png"/>
  </tile>
- <tile id="44">
+ <tile id="43">
   <image width="62" height="158" source="tiles/rooms/mould_north.png"/>
  </tile>
- <tile id="45">
+ <tile id="44">
   <image width="74" height="142" source="tiles/rooms/pipes_north.png"/>
  </tile>
- <tile id="46">
+ <tile id="45">
   <image width="56" height="142" source="tiles/rooms/vent_fan_north.png"/>
  </tile>
- <tile id="47">
+ <tile id="46">
   <image width="66" height="136" source="tiles/rooms/eye_chart_north.png"/>
  </tile>
- <tile id="48">
+ <tile id="47">
   <image width="64" height="142" source="tiles/rooms/antlers_north.png"/>
  </tile>
- <tile id="49">
+ <tile id="48">
   <image width="64" height="140" source="tiles/rooms/tapestry_north.png"/>
  </tile>
- <tile id="50">
+ <tile id="49">
   <image width="62" height="124" source="tiles/rooms/tally_north.png"/>
  </tile>
 </tileset>

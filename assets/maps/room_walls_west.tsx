@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.8" name="room_walls_west" tilewidth="88" tileheight="170" tilecount="53" columns="0">
+<tileset version="1.8" name="room_walls_west" tilewidth="88" tileheight="170" tilecount="52" columns="0">
  <tileoffset x="46" y="4"/>
  <grid orientation="orthogonal" width="1" height="1"/>
  <tile id="0">
@@ -99,66 +99,63 @@
   <image width="84" height="46" source="tiles/rooms/sill_west.png"/>
  </tile>
  <tile id="32">
-  <image width="88" height="146" source="tiles/rooms/front_door_west.png"/>
- </tile>
- <tile id="33">
   <image width="80" height="142" source="tiles/rooms/window_west.png"/>
  </tile>
- <tile id="34">
+ <tile id="33">
   <image width="82" height="142" source="tiles/rooms/boarded_window_west.png"/>
  </tile>
- <tile id="35">
+ <tile id="34">
   <image width="84" height="148" source="tiles/rooms/curtained_window_west.png"/>
  </tile>
- <tile id="36">
+ <tile id="35">
   <image width="72" height="136" source="tiles/rooms/barred_window_west.png"/>
  </tile>
- <tile id="37">
+ <tile id="36">
   <image width="78" height="126" source="tiles/rooms/pictures_west.png"/>
  </tile>
- <tile id="38">
+ <tile id="37">
   <image width="70" height="138" source="tiles/rooms/warning_poster_west.png"/>
  </tile>
- <tile id="39">
+ <tile id="38">
   <image width="64" height="130" source="tiles/rooms/clock_west.png"/>
  </tile>
- <tile id="40">
+ <tile id="39">
   <image width="78" height="138" source="tiles/rooms/notice_board_west.png"/>
  </tile>
- <tile id="41">
+ <tile id="40">
   <image width="80" height="134" source="tiles/rooms/wall_shelf_west.png"/>
  </tile>
- <tile id="42">
+ <tile id="41">
   <image width="82" height="144" source="tiles/rooms/cupboards_west.png"/>
  </tile>
- <tile id="43">
+ <tile id="42">
   <image width="68" height="126" source="tiles/rooms/mirror_west.png"/>
  </tile>
- <tile id="44">
+ <tile id="43">
   <image width="72" height="152" source="tiles/rooms/fallen_plaster_west.png"/>
  </tile>
- <tile id="45">
+ <tile id="44">
   <image width="72" height="124" source="tiles/rooms/handprints_west.png"/>
  </tile>
- <tile id="46">
+ <tile id="45">
   <image width="76" height="156" source="tiles/rooms/mould_west.png"/>
  </tile>
- <tile id="47">
+ <tile id="46">
   <image width="88" height="142" source="tiles/rooms/pipes_west.png"/>
  </tile>
- <tile id="48">
+ <tile id="47">
   <image width="70" height="142" source="tiles/rooms/vent_fan_west.png"/>
  </tile>
- <tile id="49">
+ <tile id="48">
   <image width="80" height="136" source="tiles/rooms/eye_chart_west.png"/>
  </tile>
- <tile id="50">
+ <tile id="49">
   <image width="78" height="142" source="tiles/rooms/antlers_west.png"/>
  </tile>
- <tile id="51">
+ <tile id="50">
   <image width="78" height="140" source="tiles/rooms/tapestry_west.png"/>
  </tile>
- <tile id="52">
+ <tile id="51">
   <image width="76" height="124" source="tiles/rooms/tally_west.png"/>
  </tile>
 </tileset>
