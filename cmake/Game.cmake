@@ -9,3 +9,13 @@ target_link_libraries(engine PUBLIC base PRIVATE PkgConfig::SDL pugixml nlohmann
 target_link_options(engine INTERFACE -rdynamic)
 # The engine does the per-pixel and per-node work of every test, so it is optimised even there.
 target_compile_options(engine PRIVATE $<$<CONFIG:Debug>:-O1>)
+
+tolvane_library(screens src/screens)
+target_link_libraries(screens PUBLIC engine rules)
+
+tolvane_library(app src/app)
+target_link_libraries(app PUBLIC screens)
+
+add_executable(tolvane src/main.cpp)
+target_link_libraries(tolvane PRIVATE app)
+add_dependencies(tolvane res sounds)

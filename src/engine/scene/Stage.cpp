@@ -10,6 +10,12 @@ Stage::Stage(Resources& resources) : resources_(resources), scene_(std::make_uni
 
 Stage::~Stage() = default;
 
+void Stage::clear() {
+    removed_.clear();
+    nextScene_.reset();
+    scene_ = std::make_unique<Scene>(*this);
+}
+
 void Stage::enterNextScene() {
     cancelTouch();
     scene_->retire();

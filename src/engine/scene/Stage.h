@@ -32,6 +32,9 @@ public:
         return next;
     }
 
+    /// Destroys every scene at once. Not to be called from inside one.
+    void clear();
+
     /// Speeds up actions and the time that `update` is told, in every scene. The frame rate stays as it is.
     void setTimeScale(double scale) { timeScale_ = scale; }
     [[nodiscard]] double timeScale() const { return timeScale_; }

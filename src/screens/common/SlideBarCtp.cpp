@@ -1,0 +1,64 @@
+#include "screens/common/SlideBarCtp.h"
+
+#include "rules/Texts.h"
+#include "screens/common/Palette.h"
+
+namespace tolvane {
+
+SlideBarCtp::SlideBarCtp(Node& group, const WidgetNames& names)
+    : minusButton_(group.find<Sprite>(names.minusButton)),
+      plusButton_(group.find<Sprite>(names.plusButton)),
+      slidePanel_(group.find(names.slidePanel)),
+      track_(group.find(names.sliderBackground)),
+      knob_(group.find<Sprite>(names.sliderIcon)),
+      text_(group.find<Label>(names.valueText)),
+      textColor_(text_.style().color) {
+    const auto stepBy = [this](int step) {
+        const int value = std::clamp(value_ + step, min_, max_);
+        choose(value, fractionOf(value));
+    };
+    minusButton_.onTap([stepBy] { stepBy(-1); });
+    plusButton_.onTap([stepBy] { stepBy(1); });
+    slidePanel_.onTouch([this](const Touch& touch) {
+        if (touch.isDown() && slidePanel_.isTouchable())
+            drag(touch.position);
+    });
+    setMin_Max(0, 0);
+}
+
+void SlideBarCtp::setMin_Max(int min, int max) {
+    min_ = min;
+    max_ = max;
+    const bool isUsable = max >= min && max != 0;
+    value_ = isUsable ? min : 0;
+    minusButton_.setGrey(!isUsable).setTouchable(isUsable);
+    plusButton_.setGrey(!isUsable).setTouchable(isUsable);
+    knob_.setGrey(!isUsable);
+    slidePanel_.setTouchable(isUsable);
+    text_.setColor(isUsable || min == 0 ? textColor_ : kShortRed);
+    show(min, isUsable ? fractionOf(min) : 0);
+}
+
+void SlideBarCtp::drag(Vec2 point) {
+    // Without this, 3 / 187 × 187 would be rounded up to 4.
+    constexpr double kRounding = 1e-9;
+    const double width = track_.bounds().width;
+    const double along = slidePanel_.fromScreen(point).x - (slidePanel_.size().width - width) / 2;
+    const double fraction = std::clamp(along / width, fractionOf(min_), 1.0);
+    choose(std::max(static_cast<int>(std::ceil(fraction * max_ - kRounding)), 1), fraction);
+}
+
+void SlideBarCtp::choose(int value, double fraction) {
+    value_ = value;
+    show(value, fraction);
+    if (callback_)
+        callback_();
+}
+
+void SlideBarCtp::show(int value, double fraction) {
+    const Rect track = track_.bounds();
+    knob_.setPosition({track.x + track.width * fraction, knob_.position().y});
+    text_.setText(formatText("%d/%d", value, max_));
+}
+
+} // namespace tolvane
