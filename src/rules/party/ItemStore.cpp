@@ -37,6 +37,12 @@ int ItemStore::testRemoveDataForId(int id, int num) const {
     return std::max(0, num - getDataNumForId(id));
 }
 
+int ItemStore::moveTo(ItemStore& target, ItemStack record, int num) {
+    const int rest = target.addData(record, num);
+    removeDataForId(record.id, num - rest);
+    return rest;
+}
+
 int ItemStore::getDataNumForId(int id) const {
     int total = 0;
     for (const ItemStack& stack : record_.data) {

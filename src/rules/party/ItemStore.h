@@ -34,6 +34,9 @@ public:
     int removeDataForId(int id, int num);
     [[nodiscard]] int testRemoveDataForId(int id, int num) const;
 
+    /// Moves `num` units of the record's id to another store, as many as fit there. Returns the units that stayed.
+    int moveTo(ItemStore& target, ItemStack record, int num);
+
     [[nodiscard]] std::vector<StackPlace> getDatasForId(int id) const { return findStacks(record_.data, id); }
     [[nodiscard]] int getDataNumForId(int id) const;
 
