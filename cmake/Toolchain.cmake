@@ -22,7 +22,7 @@ endif()
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers
                     # GCC 12 reports overlaps and unset values inside std::string and std::optional that are not there.
-                    -Wno-restrict -Wno-maybe-uninitialized
+                    -Wno-restrict -Wno-maybe-uninitialized -Wno-unknown-warning-option
                     # A fight replays exactly from its seed on every processor.
                     -ffp-contract=off)
 

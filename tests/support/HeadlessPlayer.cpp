@@ -1,6 +1,7 @@
 #include "support/HeadlessPlayer.h"
 
 #include "engine/graphics/DigitLabel.h"
+#include "engine/scene/Brush.h"
 #include "engine/ui/Button.h"
 
 #include <fmt/core.h>
@@ -205,10 +206,13 @@ bool HeadlessPlayer::showsText(std::string_view text) const {
 Renderer& HeadlessPlayer::draw() {
     if (!window_) {
 #ifdef __SANITIZE_ADDRESS__
-        // The graphics driver never frees some of what it allocates when it starts.
+        // The graphics driver never frees some of what it allocates when it starts and first draws.
         const __lsan::ScopedDisabler driverStartUp;
 #endif
-        window_.emplace(windowPixels_);
+        Renderer& renderer = window_.emplace(windowPixels_).renderer();
+        renderer.beginFrame();
+        Brush{renderer}.fill(scene().area(), kBlack);
+        std::ignore = renderer.readBack(1);
     }
     stage().draw(window_->renderer());
     failOnTrouble();

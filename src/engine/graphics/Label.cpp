@@ -88,6 +88,9 @@ Pixels Label::render() const {
     };
     if (style_.outline > 0)
         paintLines(style_.outline, style_.outlineColor);
+    // The typeface's bold is still light, and thins further when the window is small. Large type can carry more ink.
+    constexpr int kHeadingSize = 40;
+    paintLines(style_.size >= kHeadingSize ? 1 : 0, style_.color);
     paintLines(0, style_.color);
     return pixels;
 }

@@ -1,6 +1,7 @@
 #include "engine/platform/MixerAudio.h"
 
 #include "base/Console.h"
+#include "engine/platform/InBackground.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -47,7 +48,7 @@ void MixerAudio::preload(std::vector<std::string> files, FailureHandler onFailur
     if (!isOpen_)
         return;
     onFailure_ = std::move(onFailure);
-    loading_ = std::async(std::launch::async, [names = std::move(files), search = files_] {
+    loading_ = inBackground([names = std::move(files), search = files_] {
         Sounds sounds;
         for (const auto& name : names)
             sounds[name] = load(search.find(name));

@@ -1,12 +1,12 @@
 #include "engine/platform/Renderer.h"
 
 #include "engine/platform/Error.h"
+#include "engine/platform/InBackground.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <array>
-#include <future>
 #include <map>
 #include <utility>
 
@@ -137,7 +137,7 @@ void Renderer::prepare(std::span<const std::shared_ptr<Texture>> textures) {
     for (const auto& texture : textures) {
         texture->age_ = 0;
         if (!texture->uploaded_ && !decoding.contains(texture.get()))
-            decoding[texture.get()] = std::async(std::launch::async, texture->source_);
+            decoding[texture.get()] = inBackground(texture->source_);
     }
     for (auto& [texture, pixels] : decoding)
         upload(*texture, pixels.get());
