@@ -4,6 +4,7 @@
 #include "base/Console.h"
 #include "rules/save/GameDataJson.h"
 #include "screens/common/LoadingScene.h"
+#include "screens/map/GameMapScene.h"
 
 namespace tolvane {
 namespace {
@@ -49,7 +50,7 @@ void MyApp::changeScene(SceneName name) {
 void MyApp::enterScene(SceneName name) {
     switch (name) {
     case SceneName::GameMapScene:
-        stage().replaceScene<Scene>();
+        stage().replaceScene<GameMapScene>(context_);
         break;
     case SceneName::MainScene:
         stage().replaceScene<Scene>();

@@ -14,5 +14,6 @@ int main(int argc, char** argv) {
     const double width = argc > 3 ? std::stoi(argv[3]) : HeadlessPlayer::kPhonePixels.width;
     Gallery gallery{argv[1], argc > 2 ? argv[2] : "", {width, width * kScreenSize.height / kScreenSize.width}};
     commonShots(gallery);
+    mapShots(gallery);
     return gallery.failures() == 0 ? 0 : 1;
 }
