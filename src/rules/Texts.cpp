@@ -39,4 +39,11 @@ std::string fillPlaceholders(std::string_view format, std::initializer_list<Text
     return text.append(format);
 }
 
+DurationText durationText(int minutes) {
+    if (minutes < 60) {
+        return {formatText("%d", minutes), TEXTS::minute};
+    }
+    return {formatText(minutes % 60 == 0 ? "%d" : "%.1f", minutes / 60.0), TEXTS::hour};
+}
+
 } // namespace tolvane

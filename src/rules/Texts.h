@@ -142,4 +142,12 @@ template <class... Arguments>
     return fillPlaceholders(format, {TextArgument(arguments)...});
 }
 
+struct DurationText {
+    std::string number;
+    std::string_view unit;
+};
+
+/// How long a piece of work takes: in minutes below an hour, else in hours, with a decimal unless they are whole.
+[[nodiscard]] DurationText durationText(int minutes);
+
 } // namespace tolvane

@@ -29,5 +29,6 @@ private:
 // Each area of the game has a file of its own, and main.cpp calls them all.
 void commonShots(Gallery& gallery);
 void mapShots(Gallery& gallery);
+void inventoryShots(Gallery& gallery);
 
 } // namespace tolvane

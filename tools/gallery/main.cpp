@@ -15,5 +15,6 @@ int main(int argc, char** argv) {
     Gallery gallery{argv[1], argc > 2 ? argv[2] : "", {width, width * kScreenSize.height / kScreenSize.width}};
     commonShots(gallery);
     mapShots(gallery);
+    inventoryShots(gallery);
     return gallery.failures() == 0 ? 0 : 1;
 }
