@@ -30,5 +30,6 @@ private:
 void commonShots(Gallery& gallery);
 void mapShots(Gallery& gallery);
 void inventoryShots(Gallery& gallery);
+void craftingShots(Gallery& gallery);
 
 } // namespace tolvane

@@ -16,5 +16,6 @@ int main(int argc, char** argv) {
     commonShots(gallery);
     mapShots(gallery);
     inventoryShots(gallery);
+    craftingShots(gallery);
     return gallery.failures() == 0 ? 0 : 1;
 }

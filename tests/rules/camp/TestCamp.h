@@ -36,13 +36,20 @@ inline void stock(ItemStore& store, const Goods& goods) {
     }
 }
 
+/// A change to a game, after which its pack and warehouse hold just these goods.
+inline auto holding(const Goods& inPack, const Goods& inWarehouse = {}) {
+    return [=](Game& game) {
+        stock(game.pack(), inPack);
+        stock(game.warehouse(), inWarehouse);
+    };
+}
+
 /// A new game whose pack and warehouse hold just the given goods.
 class TestCamp : public TestGame {
 public:
     explicit TestCamp(const Goods& inPack, const Goods& inWarehouse = {}, const Tables& tables = designTables())
         : TestGame({}, tables) {
-        stock(pack(), inPack);
-        stock(warehouse(), inWarehouse);
+        holding(inPack, inWarehouse)(*this);
     }
 };
 
