@@ -7,7 +7,6 @@
 #include <chrono>
 
 namespace tolvane {
-namespace {
 
 double millisecondsOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -15,12 +14,9 @@ double millisecondsOf(const std::function<void()>& work) {
     return std::chrono::duration<double, std::milli>{std::chrono::steady_clock::now() - start}.count();
 }
 
-/// Drawing is queued; reading a pixel back makes it happen.
 void finish(Renderer& renderer) {
     benchmark::DoNotOptimize(renderer.readBack(1));
 }
-
-} // namespace
 
 void playFrame(HeadlessPlayer& player) {
     finish(player.step().draw());

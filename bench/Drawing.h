@@ -6,6 +6,15 @@
 
 namespace tolvane {
 
+/// Makes the benchmark program start the game, draw its first frame and end, so that a launch can be timed from
+/// outside.
+inline constexpr std::string_view kFirstFrameOption = "--first-frame";
+
+[[nodiscard]] double millisecondsOf(const std::function<void()>& work);
+
+/// Drawing is queued; this waits until it has happened.
+void finish(Renderer& renderer);
+
 /// Steps one frame, draws it and waits until it is really drawn.
 void playFrame(HeadlessPlayer& player);
 

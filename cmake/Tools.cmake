@@ -1,4 +1,4 @@
-# What plays the game without a display: the headless player, the gallery and the benchmarks.
+# What plays the game without a display: the headless player, the gallery, the monkey and the benchmarks.
 # The release preset builds them only when they are asked for by name.
 
 if(NOT TOLVANE_CHECK)
@@ -11,11 +11,13 @@ target_include_directories(support PUBLIC tests)
 target_link_libraries(support PUBLIC app)
 add_dependencies(support res)
 
-tolvane_sources(gallery_sources tools/gallery)
-add_executable(gallery ${on_request} ${gallery_sources})
-target_link_libraries(gallery PRIVATE support)
+function(tolvane_tool name folder)
+    tolvane_sources(sources ${folder})
+    add_executable(${name} ${on_request} ${sources})
+    target_link_libraries(${name} PRIVATE support ${ARGN})
+endfunction()
 
 find_package(benchmark REQUIRED)
-tolvane_sources(bench_sources bench)
-add_executable(bench ${on_request} ${bench_sources})
-target_link_libraries(bench PRIVATE support benchmark::benchmark)
+tolvane_tool(gallery tools/gallery)
+tolvane_tool(monkey tools/monkey)
+tolvane_tool(bench bench benchmark::benchmark)

@@ -2,6 +2,7 @@
 
 #include "base/StateFile.h"
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,9 @@ struct MemoryStateFile final : StateFile {
     [[nodiscard]] bool write(std::string_view newText) override {
         text = newText;
         ++writes;
+        if (onWrite) {
+            onWrite(newText);
+        }
         return true;
     }
 
@@ -28,6 +32,7 @@ struct MemoryStateFile final : StateFile {
 
     std::optional<std::string> text;
     int writes = 0;
+    std::function<void(std::string_view)> onWrite;
     std::vector<std::string> kept;
     bool isStuck = false; ///< it can't be set aside
 };

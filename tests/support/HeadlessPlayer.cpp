@@ -72,7 +72,7 @@ void HeadlessPlayer::failOnTrouble() const {
 
 HeadlessPlayer& HeadlessPlayer::step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
-        application_->step();
+        aroundEachFrame([this] { application_->step(); });
         failOnTrouble();
     }
     return *this;

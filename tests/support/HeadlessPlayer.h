@@ -30,6 +30,8 @@ public:
     HeadlessPlayer& wait(double seconds);
     /// Throws if it hasn't come true after that many seconds.
     HeadlessPlayer& waitUntil(const std::function<bool()>& condition, double mostSeconds = 10);
+    /// Is handed the work of every frame, to do it and whatever else it likes.
+    std::function<void(const std::function<void()>&)> aroundEachFrame = [](const auto& step) { step(); };
 
     // Touch. Each of these steps a frame after every phase.
 
