@@ -1,0 +1,206 @@
+#include "engine/graphics/DrawNode.h"
+#include "engine/graphics/Progress.h"
+#include "engine/graphics/RenderTexture.h"
+#include "engine/ui/Button.h"
+#include "screens/common/ReliveLayer.h"
+#include "screens/map/MapInfo.h"
+#include "screens/map/MapObject.h"
+#include "support/Explorer.h"
+
+#include <gmock/gmock.h>
+
+namespace tolvane {
+namespace {
+
+using testing::ElementsAre;
+
+const auto outsideTheFirstRoom = arrivingAt("map_2.tmx", 1001);
+
+/// A session on the map, past the guide.
+struct OnTheMap : Session, Explorer {
+    template <class... Changes>
+    explicit OnTheMap(const Changes&... changes)
+        : Session(saveWith(pastTheGuide, changes...)), Explorer(static_cast<Session&>(*this)) {}
+
+    [[nodiscard]] int minutes() { return game().clock().getTime(); }
+    [[nodiscard]] std::string mapName() { return game().mapEvents().curMapName(); }
+    [[nodiscard]] std::size_t outlined() const { return find<DrawNode>("pathOutline").polygonCount(); }
+
+    /// A tile that is this many steps away, and not hidden by an object.
+    [[nodiscard]] TileCoord tileAt(std::size_t steps) const {
+        const WalkMap& ground = map().walkMap();
+        const auto objects = all<MapObject>();
+        for (int index = 1; index <= ground.grid().tileCount(); ++index) {
+            const TileCoord tile = ground.grid().StaggeredIndexTiledMapCoord(index);
+            const auto hides = [&](MapObject* object) {
+                return object->btn().reaches(map().screenPointOf(tile) - Vec2{0, 40});
+            };
+            if (ground.pathTo(map().partyTile(), tile).size() == steps + 1 &&
+                std::none_of(objects.begin(), objects.end(), hides))
+                return tile;
+        }
+        throw std::runtime_error{"no such tile"};
+    }
+};
+
+TEST(GameMapScene, AWalkIsOutlinedAskedForAndPaidForByTheStep) {
+    OnTheMap game{outsideTheFirstRoom};
+    const TileCoord goal = game.tileAt(4);
+    const int start = game.minutes();
+
+    game.pointAt(goal);
+    EXPECT_EQ(game.outlined(), 5);
+    game.tapAt(game.find("system").screenRect().centre());
+    EXPECT_FALSE(game.shows("okBtn") || game.shows("closeBtn"));
+    EXPECT_EQ(game.outlined(), 0);
+    EXPECT_EQ(game.minutes(), start);
+
+    game.pointAt(goal);
+    game.tap("okBtn").wait(0.6);
+    EXPECT_EQ(game.outlined(), 3);
+    EXPECT_FALSE(game.canTap("system"));
+    game.confirm();
+    EXPECT_EQ(game.minutes(), start + 4 * 5);
+    EXPECT_THAT(game.takeSounds(), ElementsAre("move", "move", "move", "move"));
+    EXPECT_TRUE(game.canTap("system"));
+
+    game.restart();
+    EXPECT_EQ(game.mapName(), "map_2.tmx");
+    EXPECT_EQ(game.map().partyTile(), goal);
+}
+
+TEST(GameMapScene, AStepIndoorsTakesAMinuteAndNoRainFallsThere) {
+    OnTheMap game{inTheRain};
+    const int start = game.minutes();
+    game.walkTo(game.tileAt(3));
+    EXPECT_EQ(game.minutes(), start + 3);
+    EXPECT_FALSE(game.shows("particle1"));
+
+    game.use("exit_map_2.tmx");
+    game.passLoading();
+    EXPECT_TRUE(game.shows("particle1"));
+    game.data().rainDew = 0;
+    game.data().isRainning = false;
+    EXPECT_FALSE(game.wait(1).shows("particle1"));
+}
+
+TEST(GameMapScene, TheCameraStaysWhereItIsDraggedUntilAWalkIsConfirmed) {
+    OnTheMap game{arrivingAt("map_2.tmx", 1002)};
+    const auto offCentre = [&] { return (game.find("player").toScreen({}) - kScreenCentre).length(); };
+    const TileCoord goal = game.tileAt(2);
+    EXPECT_LT(offCentre(), 1);
+
+    game.lookAt({0, 0});
+    game.wait(1);
+    EXPECT_EQ(game.map().screenPointOf({0, 0}), (Vec2{0, kScreenSize.height}));
+
+    game.walkTo(goal);
+    game.wait(1);
+    EXPECT_LE(offCentre(), 30);
+}
+
+TEST(GameMapScene, AnObjectsConfirmButtonStaysOnTheScreen) {
+    OnTheMap game{outsideTheFirstRoom};
+    MapObject& door = game.nearest("exit_map_1002.tmx");
+    Node& tiledMap = *door.parent();
+    game.lookAt(game.map().partyTile());
+    tiledMap.setPosition(tiledMap.position() + Vec2{1070, 1900} - door.toScreen({}));
+    door.showOkBtn(game.scene(), [](bool) {});
+    const Rect button = game.find("okBtn").screenRect();
+    EXPECT_EQ((Size{button.right(), button.top()}), kScreenSize);
+}
+
+TEST(GameMapScene, TheTravelDialogCanBeLeftButNotAfterGo) {
+    OnTheMap game{arrivingAt("map_2.tmx", 3)};
+    const TileCoord roadside = game.map().partyTile();
+    game.use("exit_map_3.tmx");
+    EXPECT_EQ(game.text("cityName"), "A市城东");
+    EXPECT_EQ(game.text("risk"), "危险等级2");
+    EXPECT_FALSE(game.canTap("backpackBtn"));
+    game.tap("closeBtn");
+    EXPECT_TRUE(game.map().isUpdating());
+
+    game.use("exit_map_3.tmx");
+    const Vec2 cross = game.find("closeBtn").screenRect().centre();
+    EXPECT_TRUE(game.tap("go").tapAt(cross).shows<MapInfo>());
+    game.passLoading();
+    EXPECT_EQ(game.mapName(), "map_3.tmx");
+
+    game.use("exit_map_2.tmx");
+    game.tap("go");
+    game.passLoading();
+    EXPECT_EQ(game.mapName(), "map_2.tmx");
+    EXPECT_EQ(game.map().partyTile(), roadside);
+}
+
+TEST(GameMapScene, AGroupStartsItsFightAndIsGoneOnceBeaten) {
+    OnTheMap game{outsideTheFirstRoom};
+    const std::size_t objects = game.all<MapObject>().size();
+    const Vec2 place = game.nearest("zombie_101").position();
+    game.use("zombie_101");
+    game.passLoading();
+    EXPECT_FALSE(game.shows<GameMapScene>());
+    EXPECT_EQ(game.game().mapEvents().getFightZombieData()->id, 101);
+
+    game.game().mapEvents().removeFightZombie();
+    game.restart();
+    EXPECT_EQ(game.all<MapObject>().size(), objects - 1);
+    EXPECT_NE(game.nearest("zombie_101").position(), place);
+}
+
+TEST(GameMapScene, AHiddenZoneEndsTheWalkAtItsFifteenthStep) {
+    OnTheMap game{outsideTheFirstRoom};
+    game.game().mapEvents().getZombieData() = {{1, game.find("player").position()}};
+    game.game().save();
+    game.restart();
+    const int start = game.minutes();
+    const TileCoord home = game.map().partyTile(), away = game.tileAt(4);
+    for (const TileCoord goal : {away, home, away, home})
+        game.walkTo(goal);
+    game.passLoading();
+    EXPECT_EQ(game.minutes(), start + 15 * 5);
+    EXPECT_EQ(game.game().mapEvents().getFightZombieData()->id, 1);
+}
+
+TEST(GameMapScene, ATideAtTheDoorKeepsThePartyFromGoingThrough) {
+    OnTheMap game{atTime(7, 10)};
+    const StaggeredGrid grid = game.map().walkMap().grid();
+    const Path way =
+        game.map().walkMap().pathNextTo(game.map().partyTile(), game.nearest("exit_map_2.tmx").TiledMapCoord(grid));
+    atTime(7, 11, 62 - static_cast<int>(way.size()))(game.game());
+    game.use("exit_map_2.tmx");
+    game.passLoading();
+    EXPECT_TRUE(game.game().mapEvents().getFightZombieData()->isZombieTide);
+    EXPECT_EQ(grid.vornPosToIsometricStaggeredCoord(*game.saved().playerData.pos), way.back());
+    EXPECT_EQ(game.data().mapEvent.nextMapName, "map_1001.tmx");
+}
+
+TEST(GameMapScene, StarvingOnTheWayEndsTheWalk) {
+    OnTheMap game{outsideTheFirstRoom};
+    for (RoleData& member : game.game().party().getFightRoleData()) {
+        RoleAttributes& role = member.getAttribute();
+        role.hp = 1;
+        role.food = role.water = 0;
+        role.preFoodDT = role.preWaterDT = 0;
+    }
+    const int start = game.minutes();
+    game.walkTo(game.tileAt(4));
+    EXPECT_TRUE(game.wait(2).canTap("relive"));
+    EXPECT_EQ(game.all<ReliveLayer>().size(), 1);
+    EXPECT_EQ(game.minutes(), start + 5);
+    EXPECT_EQ(game.find<Progress>("PlayerPanel3/bloodBar").percent(), 0);
+}
+
+TEST(GameMapScene, NightFallsSlowlyButIsThereAtOnceOnANewMap) {
+    OnTheMap game{atTime(1, 17, 30)};
+    const auto darkness = [&] { return game.find<RenderTexture>("night").clearColor().a / 255.0; };
+    EXPECT_FALSE(game.shows("night"));
+    game.game().clock().timeStep(1);
+    game.wait(0.9);
+    EXPECT_NEAR(darkness(), 0.45, 0.02);
+    game.restart();
+    EXPECT_NEAR(darkness(), 0.9, 0.01);
+}
+
+} // namespace
+} // namespace tolvane

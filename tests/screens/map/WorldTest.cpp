@@ -1,0 +1,161 @@
+#include "engine/graphics/TileMap.h"
+#include "engine/ui/Button.h"
+#include "screens/map/MapObject.h"
+#include "screens/map/ReadTiledMap.h"
+#include "support/Explorer.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+// Checks the maps that ship with the game, each as its real scene builds it.
+
+namespace tolvane {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+const Tables& tables = designTables();
+
+/// The steps from one tile to each tile that can be reached, by index, found without the game's own search.
+std::map<int, std::size_t> breadthFirst(const WalkMap& map, TileCoord start) {
+    const StaggeredGrid& grid = map.grid();
+    std::map<int, std::size_t> steps{{grid.tiledMapCoordToStaggeredIndex(start), 0}};
+    Path queue{start};
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        const TileCoord tile = queue[next];
+        const std::size_t further = steps.at(grid.tiledMapCoordToStaggeredIndex(tile)) + 1;
+        for (const TileCoord neighbour : grid.getAroundPos(tile))
+            if (std::abs(neighbour.y - tile.y) == 1 && map.isWalkable(neighbour) &&
+                steps.emplace(grid.tiledMapCoordToStaggeredIndex(neighbour), further).second)
+                queue.push_back(neighbour);
+    }
+    return steps;
+}
+
+void expectShortestPaths(const WalkMap& map, TileCoord start) {
+    constexpr int kEveryNthTile = 17;
+    for (const auto [index, steps] : breadthFirst(map, start)) {
+        if (index % kEveryNthTile == 0) {
+            EXPECT_EQ(map.pathTo(start, map.grid().StaggeredIndexTiledMapCoord(index)).size(), steps + 1);
+        }
+    }
+}
+
+void expectSafeArrivals(const WalkMap& map, const MapPlan& plan, TileCoord start) {
+    for (const auto& [index, tile] : plan.jieshou) {
+        SCOPED_TRACE("arrival point " + std::to_string(index));
+        EXPECT_FALSE(map.pathTo(start, tile).empty());
+        for (const auto& group : plan.diren) {
+            if (tables.GEnemy_groupData.at(group.id).stray_typ == StrayType::visible) {
+                EXPECT_NE(group.tile, tile);
+                EXPECT_THAT(map.grid().getAroundPos(group.tile), Not(Contains(tile)));
+            }
+        }
+    }
+}
+
+void expectEveryObjectInReach(Session& game) {
+    Explorer party{game};
+    const WalkMap& map = party.map().walkMap();
+    for (MapObject* object : game.all<MapObject>()) {
+        SCOPED_TRACE(object->btn().name());
+        const TileCoord tile = object->TiledMapCoord(map.grid());
+        EXPECT_FALSE(map.pathNextTo(party.map().partyTile(), tile).empty());
+        party.lookAt(tile);
+        EXPECT_TRUE(game.canTap(object->btn()));
+    }
+}
+
+std::vector<bool> floorPlan(const WalkMap& map) {
+    std::vector<bool> plan;
+    for (int index = 1; index <= map.grid().tileCount(); ++index)
+        plan.push_back(map.isWalkable(map.grid().StaggeredIndexTiledMapCoord(index)));
+    return plan;
+}
+
+/// What a tour of every map that can be reached from the first room has found.
+struct Survey {
+    std::map<std::string, MapPlan> plans;
+    std::set<std::vector<bool>> floorPlans;
+    std::set<int> givers;
+
+    void visit(Session& game) {
+        const std::string name = game.game().mapEvents().curMapName();
+        SCOPED_TRACE(name);
+        const GameMapScene& scene = Explorer{game}.map();
+        const WalkMap& map = scene.walkMap();
+        const TileMapData& source = game.all<TileMap>().at(0)->data();
+        const MapPlan& plan = plans[name] = readPlan(source);
+
+        EXPECT_TRUE(source.rows % 2 == 0 && source.rows >= 44 && source.columns >= 7);
+        EXPECT_TRUE(floorPlans.insert(floorPlan(map)).second);
+        expectShortestPaths(map, scene.partyTile());
+        expectSafeArrivals(map, plan, scene.partyTile());
+        expectEveryObjectInReach(game);
+        for (const auto& [giver, tile] : readObjects(source, "renwu")) {
+            EXPECT_FALSE(map.pathNextTo(scene.partyTile(), tile).empty()) << "giver " << giver;
+            givers.insert(giver);
+        }
+    }
+
+    void visitAllBeyond(Session& game, const std::string& name) {
+        for (const MapPlan::Exit& exit : plans.at(name).chuanshong) {
+            if (plans.contains(exit.mapName))
+                continue;
+            game.game().mapEvents().setNextMapNameAndTargetIdx(exit.mapName, exit.targetIdx);
+            game.stage().replaceScene<GameMapScene>(game.context());
+            game.step();
+            visit(game);
+            visitAllBeyond(game, exit.mapName);
+        }
+    }
+
+    [[nodiscard]] std::set<int> placed(std::vector<MapPlan::Object> MapPlan::*group) const {
+        std::set<int> ids;
+        for (const auto& [name, plan] : plans)
+            for (const MapPlan::Object& object : plan.*group)
+                ids.insert(object.id);
+        return ids;
+    }
+};
+
+void expectExitsToJoinBothWays(const Survey& world) {
+    for (const auto& [name, plan] : world.plans) {
+        for (const MapPlan::Exit& exit : plan.chuanshong) {
+            SCOPED_TRACE(name + " to " + exit.mapName);
+            const MapPlan& beyond = world.plans.at(exit.mapName);
+            EXPECT_THAT(beyond.jieshou, Contains(testing::Field(&MapPlan::Object::id, exit.targetIdx)));
+            EXPECT_THAT(beyond.chuanshong, Contains(testing::Field(&MapPlan::Exit::mapName, name)));
+        }
+    }
+}
+
+void expectTheTablesToBePlaced(const Survey& world) {
+    const std::set<int> kinds = world.placed(&MapPlan::caiji), groups = world.placed(&MapPlan::diren);
+    for (const CollectionRow& kind : tables.GCollectionData)
+        EXPECT_THAT(kinds, Contains(kind.id));
+    for (const EnemyGroupRow& group : tables.GEnemy_groupData)
+        EXPECT_TRUE(group.stray_typ != StrayType::hiddenZone || groups.contains(group.id)) << "zone " << group.id;
+    for (const TaskRow& task : tables.GTaskData)
+        for (const auto& giver : {task.acceptnpc, task.reachnpc})
+            EXPECT_TRUE(!giver || world.givers.contains(giver->id)) << "task " << task.id;
+    for (const int box : world.placed(&MapPlan::xiangzi))
+        EXPECT_FALSE(tables.GSupply_boxData.at(box).items.empty()) << "box " << box;
+}
+
+TEST(World, EveryMapAndAllThatIsOnItCanBeReachedFromTheFirstRoom) {
+    Session game{saveWith(pastTheGuide, atTime(2, 10))};
+    EXPECT_EQ(Explorer{game}.map().partyTile(), (TileCoord{6, 18}));
+    Survey world;
+    world.visit(game);
+    world.visitAllBeyond(game, "map_1001.tmx");
+
+    EXPECT_EQ(world.plans.size(), tables.GMap_messageData.size());
+    expectExitsToJoinBothWays(world);
+    expectTheTablesToBePlaced(world);
+}
+
+} // namespace
+} // namespace tolvane
