@@ -8,6 +8,8 @@
 #include "screens/common/ReliveLayer.h"
 #include "screens/common/SystemLayer.h"
 #include "screens/common/ZOrder.h"
+#include "screens/inventory/Backpack.h"
+#include "screens/inventory/CollectLayer.h"
 #include "screens/map/Campsite.h"
 #include "screens/map/Collect.h"
 #include "screens/map/DayNightEffect.h"
@@ -131,7 +133,7 @@ void GameMapScene::initEvent() {
         const CollectionRow& kind = game_.tables().GCollectionData.at(record.id);
         auto& point = tiledMap_.addAt<Collect>(GAMEMAP_ENVET_ICON_Z, kind, context_.sounds);
         point.setPosition(record.pos);
-        onReached(point, [] {});
+        onReached(point, [this, &record] { addAt<CollectLayer>(GAMEMAP_CAIJI_Z, context_, record); });
     }
 
     for (const ExitRecord& exit : page.getChuanshongData())
@@ -194,6 +196,7 @@ void GameMapScene::checkTask() {
 }
 
 void GameMapScene::initBtn() {
+    onClick(hud_.find("backpackBtn"), context_.sounds, [this] { addAt<Backpack>(GAMEMAP_BACKPACK_Z, context_); });
     onClick(hud_.find("system"), context_.sounds, [this] { addAt<SystemLayer>(kScreenZ, context_); });
     Node& taskBtn = hud_.find("taskBtn");
     taskBtn.onTap([this, &taskBtn] { addAt<TaskList>(kTopZ, context_, taskBtn.screenRect().centre()); });

@@ -6,6 +6,7 @@
 #include "screens/common/Context.h"
 #include "screens/common/GUtils.h"
 #include "screens/common/ZOrder.h"
+#include "screens/inventory/PickUpLayer.h"
 
 #include <algorithm>
 
@@ -23,7 +24,7 @@ void TreasureBox::open() {
     Node& trough = add<Sprite>("#map_caijit1.png").setPosition({0, btn().size().height + kBarGap});
     GUtils::showProgress(trough, "#map_caijit.png", GUtils::kProgressSeconds, [this, &trough] {
         trough.remove();
-        checkDataIfRemoveSelf();
+        stage().scene().addAt<PickUpLayer>(PICK_LAYER, context_, record_.data, [this] { checkDataIfRemoveSelf(); });
     });
 }
 

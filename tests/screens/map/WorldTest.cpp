@@ -36,7 +36,7 @@ std::map<int, std::size_t> breadthFirst(const WalkMap& map, TileCoord start) {
 
 void expectShortestPaths(const WalkMap& map, TileCoord start) {
     constexpr int kEveryNthTile = 17;
-    for (const auto [index, steps] : breadthFirst(map, start)) {
+    for (const auto& [index, steps] : breadthFirst(map, start)) {
         if (index % kEveryNthTile == 0) {
             EXPECT_EQ(map.pathTo(start, map.grid().StaggeredIndexTiledMapCoord(index)).size(), steps + 1);
         }
