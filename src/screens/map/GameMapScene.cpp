@@ -8,6 +8,7 @@
 #include "screens/common/ReliveLayer.h"
 #include "screens/common/SystemLayer.h"
 #include "screens/common/ZOrder.h"
+#include "screens/crafting/MakeLayer.h"
 #include "screens/inventory/Backpack.h"
 #include "screens/inventory/CollectLayer.h"
 #include "screens/map/Campsite.h"
@@ -45,7 +46,7 @@ GameMapScene::GameMapScene(Stage& stage, Context& context)
 GameMapScene::Visit GameMapScene::beginVisit(Stage& stage, Game& game) {
     game.data().playInScene = PlayScene::GameMapScene;
     game.clock().setZombieTideCheck(true);
-    for (const char* sheet : {"frames/mapFrames1", "equip_icon", "equip_icon1", "common", "task"})
+    for (const char* sheet : {"frames/mapFrames1", "equip_icon", "equip_icon1", "common", "task", "backpack", "frames/frames3"})
         stage.resources().loadSheet(sheet);
     auto [name, changed] = game.mapEvents().getMapName();
     return {std::move(name), changed};
@@ -197,6 +198,7 @@ void GameMapScene::checkTask() {
 
 void GameMapScene::initBtn() {
     onClick(hud_.find("backpackBtn"), context_.sounds, [this] { addAt<Backpack>(GAMEMAP_BACKPACK_Z, context_); });
+    onClick(hud_.find("makeBtn"), context_.sounds, [this] { addAt<MakeLayer>(kTopZ, context_, MakeType::map); });
     onClick(hud_.find("system"), context_.sounds, [this] { addAt<SystemLayer>(kScreenZ, context_); });
     Node& taskBtn = hud_.find("taskBtn");
     taskBtn.onTap([this, &taskBtn] { addAt<TaskList>(kTopZ, context_, taskBtn.screenRect().centre()); });

@@ -110,6 +110,50 @@ TEST(GameMapScene, AnObjectsConfirmButtonStaysOnTheScreen) {
     EXPECT_EQ((Size{button.right(), button.top()}), kScreenSize);
 }
 
+TEST(GameMapScene, TheDockOpensItsScreensOverTheMap) {
+    OnTheMap game;
+    for (const char* button : {"backpackBtn", "makeBtn", "system"}) {
+        game.tap(button).tapAt({2, 900});
+        EXPECT_FALSE(game.shows("confirmLayer") || game.canTap("taskBtn")) << button;
+        EXPECT_TRUE(game.tap("closeBtn").canTap("taskBtn")) << button;
+    }
+}
+
+TEST(GameMapScene, ABoxKeepsWhatIsLeftInItAndGoesOnceItIsEmpty) {
+    OnTheMap game;
+    const auto boxes = [&] { return game.saved().mapEvent.pages.at("map_1001.tmx").treasure.data.size(); };
+    const auto search = [&]() -> Session& {
+        game.use("box");
+        game.wait(2.1);
+        return game;
+    };
+    search().tap("leaveBtn");
+    const std::size_t before = boxes();
+    const int arrival = game.minutes();
+    const Vec2 place = game.nearest("box").position();
+
+    search().tap("getAllBtn").tap("leaveBtn");
+    EXPECT_EQ(game.minutes(), arrival);
+    EXPECT_EQ(boxes(), before - 1);
+    const std::size_t objects = game.all<MapObject>().size();
+
+    game.use("exit_map_2.tmx");
+    game.passLoading();
+    game.use("exit_map_1001.tmx");
+    game.passLoading();
+    EXPECT_EQ(game.all<MapObject>().size(), objects);
+    for (const MapObject* object : game.all<MapObject>())
+        EXPECT_GT((object->position() - place).length(), 10);
+}
+
+TEST(GameMapScene, ACollectionPointAndTheCampsiteOpenWhenTheyAreReached) {
+    OnTheMap game{outsideTheFirstRoom};
+    game.use("collect_6");
+    game.tap("close");
+    game.use("campsite");
+    EXPECT_FALSE(game.passLoading().shows<GameMapScene>());
+}
+
 TEST(GameMapScene, TheTravelDialogCanBeLeftButNotAfterGo) {
     OnTheMap game{arrivingAt("map_2.tmx", 3)};
     const TileCoord roadside = game.map().partyTile();

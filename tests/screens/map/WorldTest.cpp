@@ -1,4 +1,5 @@
 #include "engine/graphics/TileMap.h"
+#include "engine/scene/TouchRouter.h"
 #include "engine/ui/Button.h"
 #include "screens/map/MapObject.h"
 #include "screens/map/ReadTiledMap.h"
@@ -64,7 +65,9 @@ void expectEveryObjectInReach(Session& game) {
         const TileCoord tile = object->TiledMapCoord(map.grid());
         EXPECT_FALSE(map.pathNextTo(party.map().partyTile(), tile).empty());
         party.lookAt(tile);
-        EXPECT_TRUE(game.canTap(object->btn()));
+        const Node* taker = TouchRouter::nodeAt(game.scene(), object->btn().screenRect().centre());
+        EXPECT_TRUE(game.canTap(object->btn()))
+            << "at " << tile.x << "," << tile.y << " it lies under " << (taker != nullptr ? taker->name() : "the edge");
     }
 }
 
@@ -107,6 +110,10 @@ struct Survey {
             game.game().mapEvents().setNextMapNameAndTargetIdx(exit.mapName, exit.targetIdx);
             game.stage().replaceScene<GameMapScene>(game.context());
             game.step();
+            if (game.shows("content")) {
+                Explorer{game}.listen();
+                game.tap("fightBtn");
+            }
             visit(game);
             visitAllBeyond(game, exit.mapName);
         }

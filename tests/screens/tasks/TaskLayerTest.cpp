@@ -79,7 +79,8 @@ TEST(TaskList, HasRoomForEveryChainAndClosesWhenADialogueOpens) {
     EXPECT_TRUE(game.tap("taskBtn").shows("noTasks"));
     EXPECT_FALSE(game.tapAt(kScreenCentre).shows<TaskList>());
 
-    const auto chains = game.game().tasks().getDoingTaskList();
+    auto chains = game.game().tasks().getDoingTaskList();
+    std::erase_if(chains, [&](const TaskProgress* chain) { return !tables.GTaskData.at(chain->curTaskId).reachnpc; });
     ASSERT_GT(chains.size(), 6);
     for (TaskProgress* chain : chains)
         chain->curState = TASK_STATE::accepted;
