@@ -3,6 +3,7 @@
 #include "app/config.h"
 #include "base/Console.h"
 #include "rules/save/GameDataJson.h"
+#include "screens/campsite/GameCampsite.h"
 #include "screens/common/LoadingScene.h"
 #include "screens/map/GameMapScene.h"
 
@@ -56,7 +57,7 @@ void MyApp::enterScene(SceneName name) {
         stage().replaceScene<Scene>();
         break;
     case SceneName::GameCampsite:
-        stage().replaceScene<Scene>();
+        stage().replaceScene<GameCampsite>(context_);
         break;
     }
 }

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     }
     const double width = argc > 3 ? std::stoi(argv[3]) : HeadlessPlayer::kPhonePixels.width;
     Gallery gallery{argv[1], argc > 2 ? argv[2] : "", {width, width * kScreenSize.height / kScreenSize.width}};
+    campsiteShots(gallery);
     commonShots(gallery);
     mapShots(gallery);
     inventoryShots(gallery);
