@@ -5,9 +5,9 @@
 #include "rules/Texts.h"
 #include "rules/camp/Defenders.h"
 #include "rules/camp/Staging.h"
-#include "rules/camp/Upgrade.h"
 #include "screens/common/DigitStrips.h"
 #include "screens/common/ItemSlideSelectCtp.h"
+#include "screens/crafting/CraftingLooks.h"
 #include "screens/crafting/UpGradeLayer.h"
 #include "screens/crafting/WeaStorageLayer.h"
 
@@ -16,7 +16,8 @@ namespace tolvane {
 DefenseLayer::DefenseLayer(Stage& stage, Context& context) : Screen(stage, context, "csd/defenseTower.csb") {
     refresh();
     onClick("closeBtn", [this] { close(); });
-    onClick("upgrade", [this] { offerUpgrade(); });
+    onClick("upgrade",
+            [this, &context] { UpGradeLayer::offer(*this, context, Building::defense, [this] { refresh(); }); });
     onClick("adjust_p", [this] { pickDefenders(); });
     onClick("adjust_w", [this, &context] { add<WeaStorageLayer>(context, [this] { refresh(); }); });
 }
@@ -34,8 +35,8 @@ void DefenseLayer::refresh() {
     showTally("node1", post.peopleValue);
     showTally("node2", post.peopleValue);
     showTally("node3", post.weaponValue);
-    widget<Sprite>("iconShow").setFrame(formatText("compsite_ware_fangyuta%d.png", post.level));
-    setText("levelName", formatText(TEXTS::defense_name, post.level));
+    widget<Sprite>("iconShow").setFrame(buildingPicture(Building::defense, post.level));
+    setText("levelName", buildingName(Building::defense, post.level));
 }
 
 void DefenseLayer::showTally(const std::string& place, int count) {
@@ -45,13 +46,6 @@ void DefenseLayer::showTally(const std::string& place, int count) {
     if (group.child(name) == nullptr)
         group.add<DigitLabel>(kDefenceDigits).setName(name).setAnchor({0, 0.5}).setPosition(marker.position());
     group.find<DigitLabel>(name).setText(formatText("/%d", count));
-}
-
-void DefenseLayer::offerUpgrade() {
-    if (const BuildingRow* next = nextLevelOf(game(), Building::defense))
-        add<UpGradeLayer>(context(), *next, [this] { refresh(); });
-    else
-        showPrompt(TEXTS::hightestLevel);
 }
 
 void DefenseLayer::pickDefenders() {

@@ -12,7 +12,6 @@ public:
 private:
     void refresh();
     void showTally(const std::string& place, int count);
-    void offerUpgrade();
     void pickDefenders();
 };
 

@@ -4,9 +4,9 @@
 #include "engine/scene/Actions.h"
 #include "rules/Game.h"
 #include "rules/Texts.h"
-#include "rules/camp/Upgrade.h"
 #include "screens/campsite/RestInfo.h"
 #include "screens/common/ZOrder.h"
+#include "screens/crafting/CraftingLooks.h"
 #include "screens/crafting/UpGradeLayer.h"
 
 #include <algorithm>
@@ -39,7 +39,9 @@ ResidenceLayer::ResidenceLayer(Stage& stage, Context& context) : Screen(stage, c
     onClick("minusBtn", [this] { setHours(hours_ - 1); });
     onClick("addBtn", [this] { setHours(hours_ + 1); });
     onClick("sleepBtn", [this] { fallAsleep(); });
-    onClick("upgrade", [this] { offerUpgrade(); });
+    onClick("upgrade", [this, &context] {
+        UpGradeLayer::offer(*this, context, Building::residence, [this] { showLevelAndSave(); });
+    });
     onClick("closeBtn", [this] {
         game().save();
         close();
@@ -63,17 +65,10 @@ void ResidenceLayer::showPeople() {
 
 void ResidenceLayer::showLevelAndSave() {
     const BuildingRow& level = game().campsite().rowOf(Building::residence);
-    widget<Sprite>("levelIcon").setFrame(formatText("compsite_ware_zhuzhai%d.png", level.building_lv));
-    setText("levelName", formatText(TEXTS::residence_name, level.building_lv));
+    widget<Sprite>("levelIcon").setFrame(buildingPicture(Building::residence, level.building_lv));
+    setText("levelName", buildingName(Building::residence, level.building_lv));
     setText("population_max", formatText(TEXTS::residence_population_Limit, level.max_pop.value_or(0)));
     game().save();
-}
-
-void ResidenceLayer::offerUpgrade() {
-    if (const BuildingRow* next = nextLevelOf(game(), Building::residence))
-        parent()->addAt<UpGradeLayer>(kTopZ, context(), *next, [this] { showLevelAndSave(); });
-    else
-        showPrompt(TEXTS::upgrade_max_level);
 }
 
 void ResidenceLayer::fallAsleep() {

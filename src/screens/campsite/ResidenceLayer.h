@@ -14,7 +14,6 @@ private:
     void setHours(int hours);
     void showPeople();
     void showLevelAndSave();
-    void offerUpgrade();
     void fallAsleep();
     void wakeUp();
 

@@ -63,9 +63,10 @@ TEST(GameCampsite, OnlyTheFirstTaskThatWaitsHereSpeaks) {
         game.tasks().complete(game.data().task.at(1));
     };
     TestGame plain;
-    TaskRow& other = tables.GTaskData.at(plain.data().task.rbegin()->second.curTaskId);
+    TaskRow other = tables.GTaskData.at(plain.data().task.rbegin()->second.curTaskId);
     other.contact = TaskContact::atPlace;
     other.contactnum = 0;
+    tables.GTaskData.put(other);
 
     Session game{saveWith(welcomeIsDue), tables};
     EXPECT_EQ(game.all<TaskLayer>().size(), 1);
