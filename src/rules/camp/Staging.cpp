@@ -31,8 +31,8 @@ void Staging::stage(ItemStack stack) {
     record_.data.push_back(stack);
 }
 
-std::vector<Staging::LostVessels> Staging::commit() {
-    std::vector<LostVessels> lost;
+std::vector<LostVessel> Staging::commit() {
+    std::vector<LostVessel> lost;
     for (const ItemStack& stack : record_.data) {
         const std::optional<int> vessel = G_GET_ATTR(game_.tables(), stack, &ItemRow::use_retum);
         if (vessel && game_.pack().addData(ItemStack::fromRow(game_.tables(), *vessel), stack.num) > 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/party/ItemOperations.h"
 #include "rules/party/ItemStore.h"
 #include "rules/tables/ListValues.h"
 
@@ -13,14 +14,6 @@ class Staging {
 public:
     enum class Target { kitchen, weapons };
 
-    /// The vessels of an item, which found no room in the pack when it was converted.
-    struct LostVessels {
-        int itemId = 0;
-        int vesselId = 0;
-
-        bool operator==(const LostVessels&) const = default;
-    };
-
     Staging(Game& game, Target target);
 
     /// The staged stacks. Units go back to the pack as from any other store.
@@ -33,7 +26,7 @@ public:
     void stage(ItemStack stack);
 
     /// Converts all that is staged and returns its vessels to the pack. Points above the building's cap are lost.
-    std::vector<LostVessels> commit();
+    std::vector<LostVessel> commit();
 
     /// The pack has room for it all, since it all came from there after the last commit.
     void giveBack();

@@ -34,7 +34,7 @@ MakeLayer::MakeLayer(Stage& stage, Context& context, MakeType type)
                [this](std::size_t box) { filter_.level = box > 0 ? std::optional<int>{box} : std::nullopt; });
     widget<CheckBox>("show").onChange([this](bool selected) {
         filter_.onlyMakeable = selected;
-        listRecipesAgain();
+        refresh();
     });
 
     onTap("make", [this] { make(); });
@@ -54,12 +54,19 @@ void MakeLayer::showWidgetsOfType() {
     for (const char* name : {"kitchenTitle", "kitchenLayout"}) {
         widget(name).setVisible(type_ == MakeType::kitchen);
     }
-    widget("workShopTitle").setVisible(type_ == MakeType::workShop);
+    for (const char* name : {"workShopTitle", "workShopLayout"}) {
+        widget(name).setVisible(type_ == MakeType::workShop);
+    }
     for (const char* name : {"quene", "checkLayout", "peopleInfo"}) {
         widget(name).setVisible(type_ != MakeType::map);
     }
     for (const char* name : {"mapTitle", "zhizuo_tiaoBg", "byHandHint"}) {
         widget(name).setVisible(type_ == MakeType::map);
+    }
+    if (type_ == MakeType::kitchen) {
+        for (const char* name : {"sketch", "smallSketch"}) {
+            widget<Sprite>(name).setFrame("zhizuo_caotu_chufang.png");
+        }
     }
 }
 
@@ -72,22 +79,24 @@ void MakeLayer::groupBoxes(std::span<const std::string_view> names, std::size_t 
                 widget<CheckBox>(name).setSelected(name == names[position]);
             }
             onChosen(position);
-            listRecipesAgain();
+            refresh();
         });
     }
 }
 
-void MakeLayer::listRecipesAgain() {
-    const bool hasRecipes = !listRecipes(game(), type_, {.tab = filter_.tab, .level = filter_.level}).empty();
-    recipes_.showData(listRecipes(game(), type_, filter_));
-    widget("noRecipes").setVisible(!hasRecipes);
-    widget("noneMakeable").setVisible(hasRecipes && recipes_.getShowData().empty());
-}
-
 void MakeLayer::refresh() {
-    setText("stoMeat", std::to_string(game().data().kitMakeQueue.storageFood));
-    setText("stoWater", std::to_string(game().data().kitMakeQueue.storageWater));
-    listRecipesAgain();
+    const GameData& data = game().data();
+    setText("stoMeat", std::to_string(data.kitMakeQueue.storageFood));
+    setText("stoWater", std::to_string(data.kitMakeQueue.storageWater));
+    setText("idlePeople", std::to_string(data.idlePeople));
+    setText("queueUse", formatText("%d/%d", data.workHouseQueue.queue.size(), queueLength(game(), Building::workshop)));
+
+    recipes_.showData(listRecipes(game(), type_, filter_));
+    const bool listsAny = !recipes_.getShowData().empty();
+    const bool tabHasAny = !listRecipes(game(), type_, {.tab = filter_.tab, .level = filter_.level}).empty();
+    widget("sockets").setVisible(listsAny);
+    widget("noneMakeable").setVisible(tabHasAny && !listsAny);
+    widget("noRecipes").setVisible(!tabHasAny);
 }
 
 void MakeLayer::make() {
@@ -125,7 +134,7 @@ void MakeLayer::makeByHand(const FormulaRow& recipe) {
 }
 
 void MakeLayer::afterMaking() {
-    listRecipesAgain();
+    refresh();
     if (filter_.onlyMakeable) {
         recipes_.clearSelectionIfUnlisted();
     }

@@ -20,8 +20,7 @@ private:
     void groupBoxes(std::span<const std::string_view> names, std::size_t first,
                     const std::function<void(std::size_t)>& onChosen);
 
-    void listRecipesAgain();
-    /// After another screen may have moved goods or people.
+    /// Brings the list and every figure up to date with the filter and the stores.
     void refresh();
 
     void make();

@@ -2,7 +2,7 @@
 
 #include "rules/camp/TestCamp.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace tolvane {
 namespace {
@@ -69,7 +69,7 @@ TEST(Staging, ConvertsEvenWhenTheVesselsAreLost) {
     staging.stage({kBottledWater, 3});
     staging.store().moveTo(game.pack(), {kBottledWater}, 1);
 
-    EXPECT_EQ(staging.commit(), (std::vector<Staging::LostVessels>{{kBottledWater, kBottle}}));
+    EXPECT_THAT(staging.commit(), testing::ElementsAre(testing::FieldsAre(kBottledWater, kBottle)));
     EXPECT_EQ(game.data().kitMakeQueue.storageWater, 12);
 }
 

@@ -171,7 +171,9 @@ TEST(MakeLayer, FollowsWhatTheStorageScreenDoesToThePack) {
         game.tap("stroage").tap(cell(kGreens)).tap("storage").tap("closeBtn");
         EXPECT_THAT(listed(game), IsEmpty());
         EXPECT_EQ(game.text("material5000/stock"), "0/4");
-        EXPECT_EQ(game.showsText("4") && game.shows("stoMeat"), type == MakeType::kitchen);
+        if (type == MakeType::kitchen) {
+            EXPECT_EQ(game.text("stoMeat"), "4");
+        }
         game.tap("make");
         EXPECT_EQ(game.prompt(), "材料不足");
     }
