@@ -78,8 +78,10 @@ void CollectLayer::refreshTool(int tool) {
     const int count = toolsInPack(game(), row_, tool);
     if (row_.typ == CollectionType::water)
         showCount(icon, count).setVisible(count >= 2);
-    if (count == 0)
+    if (count == 0) {
         icon.setGrey(true).setTouchable(false);
+        icon.find("missing").setVisible(true);
+    }
 }
 
 void CollectLayer::select(int tool) {
