@@ -1,10 +1,8 @@
 #include "Gallery.h"
 
 #include "rules/camp/TestCamp.h"
-#include "screens/crafting/MakeLayer.h"
 #include "screens/crafting/StorageLayer.h"
 #include "screens/crafting/UpGradeLayer.h"
-#include "screens/crafting/WarehouseLayer.h"
 #include "screens/crafting/WeaStorageLayer.h"
 
 namespace tolvane {
@@ -45,17 +43,17 @@ void wellStocked(Game& game) {
 
 void makeShots(Gallery& gallery) {
     Session game{saveWith(atCampsite, holding({}))};
-    game.open<MakeLayer>(MakeType::kitchen);
+    game.tap("kitchen");
     gallery.shoot(game, "kitchen-empty");
     gallery.shoot(game.tap("quene"), "queue-empty");
     game.tap("closeBtn").tap("closeBtn");
 
     wellStocked(game.game());
-    game.open<MakeLayer>(MakeType::kitchen);
+    game.tap("kitchen");
     gallery.shoot(game.tap("show").tap("item5010"), "kitchen");
     game.tap("closeBtn");
 
-    game.open<MakeLayer>(MakeType::workShop);
+    game.tap("workhouse");
     gallery.shoot(game.tap("show").tap("item10150"), "workshop");
     game.tap("item10056").tap("make").tap("item10251").tap("make").tap("consumables");
     game.tap("item9011").tap("make").tap("item5016").tap("make").wait(3);
@@ -64,18 +62,18 @@ void makeShots(Gallery& gallery) {
     gallery.shoot(game.tap("upgrade"), "upgrade-workshop");
     game.tap("closeBtn").tap("closeBtn").tap("closeBtn");
 
-    game.open<MakeLayer>(MakeType::map);
+    game.tap("makeBtn");
     gallery.shoot(game.tap("item10757").tap("make").wait(1.2), "by-hand");
     game.wait(3).tap("closeBtn");
 
-    UpGradeLayer::offer(game.scene(), game.context(), Building::defense, [] {});
-    gallery.shoot(game, "upgrade-defence");
+    UpGradeLayer::offer(game.scene(), game.context(), Building::kitchen, [] {});
+    gallery.shoot(game, "upgrade-kitchen");
 }
 
 void transferShots(Gallery& gallery) {
     Session game{saveWith(atCampsite, holding({}))};
     const auto noCallback = [] {};
-    game.open<WarehouseLayer>();
+    game.tap("warehouse");
     gallery.shoot(game, "warehouse-empty");
     game.tap("closeBtn");
     game.open<StorageLayer>(noCallback);
@@ -86,7 +84,7 @@ void transferShots(Gallery& gallery) {
     game.tap("closeBtn");
 
     wellStocked(game.game());
-    game.open<WarehouseLayer>();
+    game.tap("warehouse");
     gallery.shoot(game, "warehouse");
     gallery.shoot(game.tap("upgrade"), "upgrade-warehouse");
     game.tap("closeBtn").tap("closeBtn");

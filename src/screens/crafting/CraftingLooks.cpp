@@ -25,7 +25,7 @@ BuildingLook lookOf(Building building) {
     case Building::defense:
         return {TEXTS::defense_name, "compsite_ware_fangyuta%d.png"};
     case Building::warehouse:
-        return {TEXTS::wareHouse_name, "cangku.png"};
+        return {TEXTS::wareHouse_name, "compsite_ware_cangku%d.png"};
     case Building::carport:
         break;
     }

@@ -1,7 +1,9 @@
 #include "screens/crafting/WarehouseLayer.h"
 
+#include "engine/graphics/Sprite.h"
 #include "rules/Game.h"
 #include "rules/Texts.h"
+#include "screens/crafting/CraftingLooks.h"
 #include "screens/crafting/UpGradeLayer.h"
 
 namespace tolvane {
@@ -23,6 +25,7 @@ void WarehouseLayer::putIn(const ItemStack& stack) {
 }
 
 void WarehouseLayer::showFigures() {
+    widget<Sprite>("picture").setFrame(buildingPicture(Building::warehouse, game().warehouse().getLevel()));
     setText("girdNum", formatText(TEXTS::ware_girdNum, game().warehouse().getMaxPackGridNum()));
     setText("wareNum", usedGrids(game().warehouse()));
 }

@@ -1,4 +1,5 @@
 #include "rules/camp/Crafting.h"
+#include "rules/camp/Expeditions.h"
 #include "rules/camp/Staging.h"
 #include "rules/camp/TestCamp.h"
 
@@ -12,7 +13,7 @@ namespace {
 using namespace goods;
 using Ledger = std::map<int, int>;
 
-constexpr int kPeople = 7;
+constexpr int kPeople = 12;
 
 /// Does random things in a camp whose stores are nearly always full, and books what the rules say comes and goes.
 class RandomCamp {
@@ -26,7 +27,7 @@ public:
     void act() {
         constexpr void (RandomCamp::*kActs[])() = {
             &RandomCamp::find,    &RandomCamp::discard,   &RandomCamp::transfer, &RandomCamp::queue,
-            &RandomCamp::collect, &RandomCamp::handCraft, &RandomCamp::store,
+            &RandomCamp::collect, &RandomCamp::handCraft, &RandomCamp::store,    &RandomCamp::explore,
         };
         (this->*kActs[random_.index(std::size(kActs))])();
     }
@@ -49,7 +50,12 @@ public:
                 }
             }
         }
+        int away = 0;
+        for (const ExpeditionRecord& expedition : game_.data().dispatchData) {
+            away += expedition.people;
+        }
         ASSERT_EQ(counted, booked_);
+        ASSERT_EQ(game_.data().goOutPeople, away);
         ASSERT_EQ(game_.data().workPeople, working);
         ASSERT_GE(game_.data().idlePeople, 0);
         ASSERT_EQ(game_.campsite().getAllPeople(), kPeople);
@@ -139,6 +145,19 @@ private:
         }
     }
 
+    /// Tries to settle the oldest expedition if it is due, and else to send one.
+    void explore() {
+        if (const auto& running = game_.data().dispatchData; !running.empty() && minutesLeft(game_, running[0]) == 0) {
+            const DespatchRow& mission = game_.tables().GDespatchData.at(running[0].id);
+            if (note("settlement", settle(game_, reckon(game_, running[0])))) {
+                book(mission.resources, 1);
+            }
+        } else if (const auto offered = game_.campsite().getSelectDispatchData(); !offered.empty()) {
+            const DespatchRow& mission = *offered[random_.index(offered.size())];
+            note("departure", depart(game_, mission, outfitLimits(game_, mission).least).has_value());
+        }
+    }
+
     /// A visit to a storage screen.
     void store() {
         Staging staging{game_, toss() ? Staging::Target::kitchen : Staging::Target::weapons};
@@ -179,7 +198,7 @@ TEST(Camp, NeitherLosesNorInventsGoodsOrPeople) {
             camp.act();
             ASSERT_NO_FATAL_FAILURE(camp.checkBooks()) << "seed " << seed << ", act " << act;
         }
-        EXPECT_EQ(camp.happened.size(), 8U)
+        EXPECT_EQ(camp.happened.size(), 12U)
             << "each is both done and refused: " << testing::PrintToString(camp.happened);
     }
 }

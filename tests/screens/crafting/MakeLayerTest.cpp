@@ -46,7 +46,7 @@ TEST(MakeLayer, ShowsTheWidgetsOfItsType) {
 
 TEST(MakeLayer, FiltersByTabLevelAndStock) {
     Session game{saveWith(atCampsite, holding({{kSteel, 2}}, {{kSteel, 3}}))};
-    game.open<MakeLayer>(MakeType::workShop);
+    game.tap("workhouse");
     EXPECT_THAT(listed(game), ElementsAre(10752, kMachete));
     game.tap("check5").tap("check5");
     EXPECT_TRUE(game.find<CheckBox>("check5").isSelected());
@@ -65,7 +65,7 @@ TEST(MakeLayer, FiltersByTabLevelAndStock) {
 
 TEST(MakeLayer, TellsAboutARecipeAndItsMaterials) {
     Session game{saveWith(atCampsite)};
-    game.open<MakeLayer>(MakeType::workShop);
+    game.tap("workhouse");
     game.tap("materials").tap("show").hold(game.find(cell(kThread)), 0.4);
     EXPECT_TRUE(game.shows<ItemInfoLayer>());
     EXPECT_FALSE(game.tapAt({20, 20}).shows("itemInfo")) << "a hold selects nothing";
@@ -82,9 +82,9 @@ TEST(MakeLayer, TellsAboutARecipeAndItsMaterials) {
     }
 }
 
-TEST(MakeLayer, QueuesARecipeThatIsCollectedAfterARestart) {
+TEST(MakeLayer, QueuesARecipeThatIsCollectedAfterARestartAndASleep) {
     Session game{saveWith(atCampsite, idlePeople(2), holding({{kCloth, 1}}, {{kCloth, 1}}))};
-    game.open<MakeLayer>(MakeType::workShop);
+    game.tap("workhouse");
     game.tap("materials").tap(cell(kRag));
     EXPECT_EQ(game.text("material1040/stock"), "2/1");
     (void)game.takeSounds();
@@ -97,8 +97,8 @@ TEST(MakeLayer, QueuesARecipeThatIsCollectedAfterARestart) {
     EXPECT_FALSE(game.shows("itemInfo"));
     game.tap("closeBtn");
 
-    game.restart().game().clock().timeStep(10);
-    game.open<MakeLayer>(MakeType::workShop);
+    game.restart().tap("housing").tap("sleepBtn").wait(2.1).tap("ok").tap("closeBtn");
+    game.tap("workhouse");
     game.tap("materials").tap("quene");
     EXPECT_FALSE(game.canTap("armor"));
     EXPECT_EQ(game.text("slot2/num"), "x3");
@@ -119,7 +119,7 @@ TEST(MakeLayer, PagesItsQueueAndKeepsWhatCannotBeCollected) {
         start.data().kitMakeQueue.queue.push_back({{.id = kSoup, .endTime = 600}});
         start.pack().setMaxPackGridNum(1);
     })};
-    game.open<MakeLayer>(MakeType::kitchen);
+    game.tap("kitchen");
     game.tap("quene").tap("slot3");
     EXPECT_EQ(game.text("slot3/time"), "02:05");
     EXPECT_EQ(game.prompt(), "正在制作中");
@@ -136,7 +136,7 @@ TEST(MakeLayer, PagesItsQueueAndKeepsWhatCannotBeCollected) {
 TEST(MakeLayer, HandCraftsBehindItsBarOnTheMapAndInCamp) {
     for (const auto where : {pastTheGuide, atCampsite}) {
         Session game{saveWith(where, atTime(1, 10), holding({{kRag, 1}}, {{kRag, 9}}))};
-        game.open<MakeLayer>(MakeType::map);
+        game.tap("makeBtn");
         game.tap("materials").tap(cell(kThread));
         EXPECT_EQ(game.text("material1037/stock"), "1/1");
         game.tap("make").wait(1.8);
@@ -153,8 +153,7 @@ TEST(MakeLayer, HandCraftsBehindItsBarOnTheMapAndInCamp) {
 
 TEST(MakeLayer, HandCraftingIntoATideKeepsTheProduct) {
     Session game{saveWith(atCampsite, atTime(7, 12, 30), holding({{kRag, 1}}))};
-    game.game().clock().setZombieTideCheck(true);
-    game.open<MakeLayer>(MakeType::map);
+    game.tap("makeBtn");
     game.tap("materials").tap(cell(kThread)).tap("make").wait(2.1);
     EXPECT_TRUE(game.shows<LoadingScene>());
     EXPECT_EQ(game.saved().backpackData.data.at(0).id, kThread);

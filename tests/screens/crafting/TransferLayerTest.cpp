@@ -1,7 +1,5 @@
 #include "engine/graphics/Progress.h"
 #include "rules/camp/TestCamp.h"
-#include "screens/crafting/StorageLayer.h"
-#include "screens/crafting/WarehouseLayer.h"
 #include "screens/crafting/WeaStorageLayer.h"
 #include "screens/inventory/ItemCell.h"
 #include "support/Session.h"
@@ -24,7 +22,7 @@ std::string storeCell(int id) {
 TEST(WarehouseLayer, MovesStacksBothWaysAndSavesOnClosing) {
     Session game{saveWith(atCampsite, holding({{kMachete, 1}, {kSoup, 7}}, {{kStone, 5}}))};
     game.game().pack().setMaxPackGridNum(6);
-    game.open<WarehouseLayer>();
+    game.tap("warehouse");
     game.tap(packCell(kSoup)).tap(packCell(kMachete));
     EXPECT_EQ(game.text("wareNum"), "3/42");
     EXPECT_EQ(game.text("packNum"), "0/6");
@@ -43,7 +41,7 @@ TEST(WarehouseLayer, MovesWhatFitsAndNamesTheStoreThatIsFull) {
     Session game{saveWith(atCampsite, holding({{kGreens, 30}}, {{kGreens, 280}}))};
     game.game().pack().setMaxPackGridNum(1);
     game.game().warehouse().setMaxPackGridNum(1);
-    game.open<WarehouseLayer>();
+    game.tap("warehouse");
     game.tap(packCell(kGreens));
     EXPECT_EQ(game.prompt(), "仓库已满");
     EXPECT_EQ(held(game.game().pack()), (Goods{{kGreens, 10}}));
@@ -56,7 +54,7 @@ TEST(WarehouseLayer, MovesWhatFitsAndNamesTheStoreThatIsFull) {
 TEST(StorageLayer, StocksTheKitchenAndSaysWhichVesselsAreLost) {
     Session game{saveWith(atCampsite, holding({{kBottledWater, 10}, {kStone, 1}}))};
     game.game().pack().setMaxPackGridNum(2);
-    game.open<StorageLayer>([] {});
+    game.tap("kitchen").tap("stroage");
     game.tap(packCell(kStone));
     EXPECT_EQ(game.prompt(), "提交失败");
 

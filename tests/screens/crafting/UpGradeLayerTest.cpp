@@ -2,8 +2,6 @@
 
 #include "rules/camp/TestCamp.h"
 #include "rules/camp/Upgrade.h"
-#include "screens/crafting/MakeLayer.h"
-#include "screens/crafting/WarehouseLayer.h"
 #include "support/Session.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +59,7 @@ TEST(UpGradeLayer, MeetsEachRefusalAndThenUpgradesEachBuilding) {
 TEST(UpGradeLayer, CoversTheScreenThatOpenedItAndRefreshesIt) {
     Session game{saveWith(atCampsite, idlePeople(10))};
     stockUpFor(game.game(), Building::warehouse);
-    game.open<WarehouseLayer>();
+    game.tap("warehouse");
     Node& opener = game.find("upgrade");
     game.tap(opener);
     EXPECT_FALSE(game.canTap(opener));
@@ -72,7 +70,7 @@ TEST(UpGradeLayer, CoversTheScreenThatOpenedItAndRefreshesIt) {
     game.tap("closeBtn");
 
     stockUpFor(game.game(), Building::kitchen);
-    game.open<MakeLayer>(MakeType::kitchen);
+    game.tap("kitchen");
     game.tap("quene").tap("upgrade").tap("upgrade");
     EXPECT_EQ(game.text("makeInfotext"), "制作队列:0/5");
     game.tap("closeBtn").tap("closeBtn");
