@@ -1,5 +1,7 @@
 #include "Drawing.h"
 
+#include "rules/world/MapNames.h"
+#include "screens/common/Rain.h"
 #include "screens/map/MapObject.h"
 #include "support/Explorer.h"
 
@@ -12,11 +14,13 @@ constexpr double kMostSearchMilliseconds = 2;
 /// Only what is on the screen is drawn, so the size of the map must not matter.
 void rainyNight(benchmark::State& state, const char* mapName, int arrival) {
     Session game{saveWith(pastTheGuide, atTime(2, 23), arrivingAt(mapName, arrival), inTheRain)};
+    // The small maps are interiors, whose HUD lets no rain fall in the scene itself.
+    showRain(game.scene().add<Node>(), isInRoom(mapName));
     game.wait(3);
     compareWithFloor(state, game, kMostFloors, [&] { playFrame(game); });
 }
 BENCHMARK_CAPTURE(rainyNight, largestMap, "map_3.tmx", 1005)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(rainyNight, smallestDistrict, "map_2.tmx", 1002)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(rainyNight, smallMap, "map_1002.tmx", 1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// The eight searches for the tiles around the object that is the longest walk away.
 void tapOnTheFarthestObject(benchmark::State& state) {

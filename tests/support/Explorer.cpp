@@ -83,6 +83,12 @@ Explorer& Explorer::listen() {
     return *this;
 }
 
+Explorer& Explorer::agree() {
+    if (listen().session_.shows("fightBtn"))
+        session_.tap("fightBtn");
+    return *this;
+}
+
 std::function<void(Game&)> arrivingAt(std::string mapName, int targetIdx) {
     return [=](Game& game) { game.mapEvents().setNextMapNameAndTargetIdx(mapName, targetIdx); };
 }

@@ -30,6 +30,8 @@ public:
 
     /// Taps through the open task dialogue to its last line.
     Explorer& listen();
+    /// The same and then says yes, if a dialogue is open.
+    Explorer& agree();
 
 private:
     /// A point near the middle of the screen where a touch goes to the map itself.

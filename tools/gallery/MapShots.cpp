@@ -15,10 +15,7 @@ void placeShots(Gallery& gallery) {
     for (const auto& [number, arrival] : places) {
         const std::string name = std::to_string(number);
         Session game{saveWith(pastTheGuide, atTime(2, 10), arrivingAt("map_" + name + ".tmx", arrival))};
-        if (game.shows("content")) {
-            Explorer{game}.listen();
-            game.tap("fightBtn");
-        }
+        Explorer{game}.agree();
         gallery.shoot(game, name);
     }
 }

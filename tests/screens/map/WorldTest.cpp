@@ -110,10 +110,7 @@ struct Survey {
             game.game().mapEvents().setNextMapNameAndTargetIdx(exit.mapName, exit.targetIdx);
             game.stage().replaceScene<GameMapScene>(game.context());
             game.step();
-            if (game.shows("content")) {
-                Explorer{game}.listen();
-                game.tap("fightBtn");
-            }
+            Explorer{game}.agree();
             visit(game);
             visitAllBeyond(game, exit.mapName);
         }
