@@ -35,10 +35,10 @@ DispatchDepart::DispatchDepart(Stage& stage, Context& context, std::function<voi
     }
     pages_.setThreshold(kScreenSize.width / 8);
     pages_.onTurn([this] { showArrows(); });
-    showArrows();
-
     onTap("leftBtn", [this] { pages_.scrollToPage(pages_.page() - 1); });
     onTap("rightBtn", [this] { pages_.scrollToPage(pages_.page() + 1); });
+    showArrows();
+
     onClick("closeBtn", [this] { close(); });
     onClick("goBtn", [this, onDeparted = std::move(onDeparted)] {
         if (const auto expedition = depart(game(), *mission_, outfit())) {
