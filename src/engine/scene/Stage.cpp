@@ -43,7 +43,7 @@ void Stage::step() {
         if (actions > 0)
             node->stepActions(actions, seconds);
     for (const Entry& entry : entries)
-        if (entry.node->updating_ && !entry.node->isRemoved())
+        if (entry.node->updating_ && !entry.node->isRemoved() && !nextScene_)
             guard([&] { entry.node->update(seconds); });
 
     while (!removed_.empty())

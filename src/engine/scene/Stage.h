@@ -23,7 +23,7 @@ public:
     [[nodiscard]] Scene& scene() const { return *scene_; }
 
     /// Builds a `T{stage, arguments…}` now and makes it the running scene at the next frame. The last request wins.
-    /// The old scene takes no more touches meanwhile.
+    /// The old scene takes no more touches and gets no more updates meanwhile, so it decides nothing further.
     template <class T, class... Arguments>
     T& replaceScene(Arguments&&... arguments) {
         auto scene = std::make_unique<T>(*this, std::forward<Arguments>(arguments)...);

@@ -57,6 +57,19 @@ TEST(Defeat, GameOverShowsTheDayAndHasAlreadySavedANewGame) {
     }
 }
 
+TEST(Defeat, APartyThatFallsAsATideComesKeepsItsGameForTheFight) {
+    Session game{saveWith(pastTheGuide, atTime(7, 12), [](Game& saved) { saved.data().reLive = 0; })};
+    // As at the end of an hour's gathering.
+    game.scene().after(0, [&] {
+        game.game().party().setFightRoleWaterAndFood(1000, 1000);
+        game.game().clock().timeStep(60);
+    });
+
+    EXPECT_TRUE(game.step(2).shows<LoadingScene>());
+    EXPECT_EQ(game.game().clock().getCurTime().day, 7);
+    EXPECT_TRUE(game.game().mapEvents().getFightZombieData());
+}
+
 TEST(LoadingScene, TurnsForASecondAndOvertakesAPendingCover) {
     Session game{saveWith(pastTheGuide)};
     TempLoading(game.scene(), [] { ADD_FAILURE() << "its scene has gone"; });
