@@ -34,6 +34,9 @@ Size largestFit() {
 
 std::shared_ptr<SDL_Window> openOnDesktop(const char* title) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Wayland can't be reached then, and trying it would print a complaint of its own.
+    if (SDL_getenv("XDG_RUNTIME_DIR") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw NoDisplay{SDL_GetError()};
     // Without a display SDL quietly picks a driver that shows nothing.
