@@ -14,6 +14,12 @@ TEST(MyApp, AFirstStartSavesANewGameAndShowsNoLoadingPicture) {
     EXPECT_EQ(game.saved().reLive, 3);
 }
 
+TEST(MyApp, StartsOnASaveThatCallsTheGuidesWordsAccepted) {
+    Session game{R"({"task": {"1": {"curState": 2}}})"};
+
+    EXPECT_TRUE(game.showsText(designTables().GTaskData.at(10001).acceptCG1.front().text));
+}
+
 TEST(MyApp, PreloadsThirtySixSoundsThatAllExist) {
     Session game;
     EXPECT_EQ(game.audio().preloaded.size(), 36);

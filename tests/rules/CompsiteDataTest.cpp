@@ -23,6 +23,16 @@ TEST(CompsiteData, PeopleCountAllTheWayThroughAnExpeditionAndADayOfRecovery) {
     }
 }
 
+TEST(CompsiteData, PeopleWhomASaveFailsToCountComeBackWithoutSpoilingTheNextSave) {
+    TestGame game{{.workPeople = 1, .goOutPeople = 1}};
+    game.campsite().useEndPeople(2);
+    game.campsite().dispatchEndPeople(3, true);
+    game.save();
+
+    EXPECT_EQ(game.saved().workPeople, 0);
+    EXPECT_EQ(game.saved().goOutPeople, 0);
+}
+
 TEST(CompsiteData, AMissionIsOfferedWhenTheBuildingsAllowItAndNobodyIsOutOnIt) {
     TestGame game;
     const auto offered = [&] {

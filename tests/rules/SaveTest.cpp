@@ -74,7 +74,9 @@ TEST(Save, AbsentKeysGetTheirDefaultsOneByOne) {
 
 std::vector<std::string> damagedSaves() {
     std::vector<std::string> saves{"", "[]", "null", std::string(kPlayedGame.substr(0, 900)), std::string(20'000, '[')};
+    const std::string endlessName(5000, 'x');
     const std::pair<std::string_view, std::string_view> edits[] = {
+        {"达", endlessName},
         {R"("GameCampsite")", R"("MainScene")"},
         {R"("reLive": 1)", R"("reLive": "1")"},
         {R"("gameTime": 12345)", R"("gameTime": 1e300)"},

@@ -27,7 +27,8 @@ void CompsiteData::dispatchPeople(int peopleNum) {
 void CompsiteData::dispatchEndPeople(int peopleNum, bool is_success) {
     (is_success ? data_.tiredPeople : data_.injuredPeople)
         .push_back({.recoverTime = data_.gameTime + tables_.GTimeData.oneDaySecondNum, .num = peopleNum});
-    data_.goOutPeople -= peopleNum;
+    // In an edited save the pools may hold fewer than the records say, and a negative pool would not load again.
+    data_.goOutPeople -= std::min(peopleNum, data_.goOutPeople);
 }
 
 void CompsiteData::usePeople(int peopleNum) {
@@ -36,7 +37,7 @@ void CompsiteData::usePeople(int peopleNum) {
 }
 
 void CompsiteData::useEndPeople(int peopleNum) {
-    usePeople(-peopleNum);
+    usePeople(-std::min(peopleNum, data_.workPeople));
 }
 
 int CompsiteData::getAllPeople() const {
@@ -68,7 +69,7 @@ std::vector<const DespatchRow*> CompsiteData::getSelectDispatchData() const {
 
 void CompsiteData::zombieTideFailDeal() {
     DefenseRecord& post = data_.defenseData;
-    useEndPeople(std::min(post.peopleValue, data_.workPeople));
+    useEndPeople(post.peopleValue);
     post.peopleValue = 0;
     post.weaponValue = 0;
     for (const Building building : {Building::defense, Building::warehouse, Building::kitchen, Building::workshop}) {

@@ -13,6 +13,8 @@ namespace {
 constexpr std::string_view kMapScene = "GameMapScene";
 constexpr std::string_view kCampsiteScene = "GameCampsite";
 constexpr std::size_t kLongestList = 1000;
+/// Saved texts are names and descriptions, which the screens lay out and draw whole.
+constexpr std::size_t kLongestTextBytes = 1000;
 
 struct Point {
     double x = 0, y = 0;
@@ -135,6 +137,13 @@ private:
     void read(const JsonValue& json, T& value) { readValue(json, value); }
 
     void read(const JsonValue&, EmptyRecord&) {}
+
+    void read(const JsonValue& json, std::string& text) {
+        text = json.text();
+        if (text.size() > kLongestTextBytes) {
+            json.fail("is too long");
+        }
+    }
 
     void read(const JsonValue& json, PlayScene& scene) {
         if (json.text() != kMapScene && json.text() != kCampsiteScene) {

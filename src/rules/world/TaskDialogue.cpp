@@ -8,7 +8,8 @@ namespace tolvane {
 
 TaskDialogue::TaskDialogue(Game& game, TaskProgress& chain)
     : game_(game), chain_(chain), row_(game.tables().GTaskData.at(chain.curTaskId)), script_(&row_.acceptCG1) {
-    if (isOffered()) {
+    // A task without a giver has only the one script, whatever state a save gives it.
+    if (isOffered() || row_.contact == TaskContact::atPlace) {
         resetTally(row_.target == TaskTarget::killMonsters ? row_.targetnum.at(0).id : GameData::kNoKillType);
     } else {
         isDone_ = isGoalMet();
