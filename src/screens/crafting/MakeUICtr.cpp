@@ -23,14 +23,10 @@ constexpr double kColumnMargin = 30;
 constexpr double kMaterialGap = 20;
 /// For a recipe whose materials are not at hand.
 constexpr Color kDimmed{0x78, 0x78, 0x78};
-constexpr int kMinutesPerHour = 60;
 
 std::string describeTime(int minutes) {
-    if (minutes < kMinutesPerHour) {
-        return formatText("%d%s", minutes, TEXTS::minute);
-    }
-    return formatText(minutes % kMinutesPerHour == 0 ? "%d%s" : "%.1f%s",
-                      static_cast<double>(minutes) / kMinutesPerHour, TEXTS::hour);
+    const auto [number, unit] = durationText(minutes);
+    return formatText("%s%s", number, unit);
 }
 
 } // namespace

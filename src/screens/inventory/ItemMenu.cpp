@@ -12,6 +12,8 @@ constexpr double kButtonGap = 16;
 /// The buttons overlap the slot by about this much.
 constexpr double kOverlap = 20;
 constexpr double kScreenMargin = 10;
+/// The brackets stand around the slot, clear of its count.
+constexpr double kMarkerScale = 1.12;
 
 struct ButtonLook {
     const char* name;
@@ -45,7 +47,7 @@ ItemMenu::ItemMenu(Stage& stage, const func::itemOperation& slot, const std::vec
     : Panel(stage, kScreenSize, kDim) {
     setName("ItemMenu");
     listen(*this, trigger != Trigger::press, [this] { remove(); });
-    add<Sprite>("xuanzhong2.png").setPosition(slot.itemIns.centre());
+    add<Sprite>("xuanzhong2.png").setPosition(slot.itemIns.centre()).setScale(kMarkerScale);
 
     Node& row = add<Node>();
     double x = 0;

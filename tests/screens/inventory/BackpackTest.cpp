@@ -112,6 +112,13 @@ TEST(Backpack, MenusStayOnTheScreenAndTheBeltsActsAtOnce) {
     EXPECT_FALSE(game.shows("item5026"));
 }
 
+TEST(Backpack, TidyingPoursNeighboursTogether) {
+    Session game{saveWith(pastTheGuide, [](Game& start) { start.pack().getData().push_back({5026, 3}); })};
+    game.open<Backpack>();
+    EXPECT_EQ(game.tap("reArrangeBtn").text("packNum"), "1/18");
+    EXPECT_EQ(game.text("item5026/text"), "5");
+}
+
 TEST(Backpack, TheBeltsLabelFollowsItsPage) {
     Tables tables = designTables();
     EquipmentRow belt = tables.GEquipmentData.at(10700);
