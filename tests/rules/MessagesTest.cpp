@@ -24,7 +24,7 @@ TEST(Messages, TheLastReceiverOfANameGetsThemUntilItsScreenCloses) {
 }
 
 struct TwoEntities : EntityRegistry {
-    EntityReceiver* getEntityForId(int id) const override { return id == 1 ? &member : id == 6 ? &monster : nullptr; }
+    EntityReceiver* getEntityForId(int id) override { return id == 1 ? &member : id == 6 ? &monster : nullptr; }
 
     mutable Inbox<EntityMessage> member, monster;
     Lifeline lifeline;

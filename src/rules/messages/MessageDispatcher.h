@@ -11,7 +11,7 @@ public:
     virtual ~EntityRegistry() = default;
 
     /// The entity with that id, or null.
-    [[nodiscard]] virtual EntityReceiver* getEntityForId(int id) const = 0;
+    [[nodiscard]] virtual EntityReceiver* getEntityForId(int id) = 0;
 };
 
 /// The bus between the entities of the running fight.

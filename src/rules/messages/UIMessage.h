@@ -58,6 +58,8 @@ struct ItemOperationRequest {
 struct BeltCooldown {
     double curCD = 0;
     double nextCD = 0;
+
+    [[nodiscard]] bool isCooling() const { return curCD < nextCD; }
 };
 
 /// By item id.
