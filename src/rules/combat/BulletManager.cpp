@@ -29,7 +29,7 @@ void BulletManager::settleBullet() {
     for (const WeaponCopy* gun : gunData_) {
         unfired[gun->bullet.value()] += gun->cur_gun_clip;
     }
-    for (const auto [bulletId, rounds] : unfired) {
+    for (const auto& [bulletId, rounds] : unfired) {
         pack_.removeDataForId(bulletId, std::max(0, pack_.getDataNumForId(bulletId) - rounds));
     }
 }
