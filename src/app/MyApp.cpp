@@ -4,6 +4,7 @@
 #include "base/Console.h"
 #include "rules/save/GameDataJson.h"
 #include "screens/campsite/GameCampsite.h"
+#include "screens/combat/MainScene.h"
 #include "screens/common/LoadingScene.h"
 #include "screens/map/GameMapScene.h"
 
@@ -54,7 +55,7 @@ void MyApp::enterScene(SceneName name) {
         stage().replaceScene<GameMapScene>(context_);
         break;
     case SceneName::MainScene:
-        stage().replaceScene<Scene>();
+        stage().replaceScene<MainScene>(context_);
         break;
     case SceneName::GameCampsite:
         stage().replaceScene<GameCampsite>(context_);

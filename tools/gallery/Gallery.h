@@ -29,6 +29,7 @@ private:
 // Each area of the game has a file of its own, and main.cpp calls them all.
 void campsiteShots(Gallery& gallery);
 void commonShots(Gallery& gallery);
+void combatShots(Gallery& gallery);
 void mapShots(Gallery& gallery);
 void inventoryShots(Gallery& gallery);
 void craftingShots(Gallery& gallery);

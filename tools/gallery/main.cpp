@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     Gallery gallery{argv[1], argc > 2 ? argv[2] : "", {width, width * kScreenSize.height / kScreenSize.width}};
     campsiteShots(gallery);
     commonShots(gallery);
+    combatShots(gallery);
     mapShots(gallery);
     inventoryShots(gallery);
     craftingShots(gallery);

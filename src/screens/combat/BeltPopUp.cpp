@@ -34,7 +34,6 @@ BeltPopUp::BeltPopUp(Stage& stage, const Tables& tables, const std::vector<ItemS
     for (std::size_t index = 0; index < belt.size(); ++index) {
         const Vec2 place{kMargin + kCellWidth / 2 + static_cast<double>(index) * (kCellWidth + kCellGap),
                          kPanelHeight / 2};
-        panel.add<Sprite>("#yaodaiicon.png").setPosition(place);
         Node& button = panel.add<Button>(G_GET_ATTR(tables, belt[index], &GoodsRow::res));
         button.setName("beltItem" + std::to_string(index + 1)).setPosition(place);
         showCount(button, belt[index].num);
