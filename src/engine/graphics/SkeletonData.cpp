@@ -26,7 +26,7 @@ std::size_t indexOf(const std::vector<Named>& list, const std::string& name) {
 }
 
 std::optional<std::size_t> pictureOf(const SkeletonData& data, const json& name) {
-    if (name.is_null() || name == "")
+    if (name.is_null() || name.get<std::string>().empty())
         return std::nullopt;
     return indexOf(data.pictures, name.get<std::string>() + ".png");
 }

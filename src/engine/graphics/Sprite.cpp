@@ -42,7 +42,8 @@ struct Fit {
         if (lowBorder > 0)
             all.push_back({{0, middle.from}, {0, room.from}});
         if (tiled && middle.length() > 0) {
-            for (double at = room.from; at < room.to; at += middle.length()) {
+            for (int tile = 0; tile * middle.length() < room.length(); ++tile) {
+                const double at = room.from + tile * middle.length();
                 const double piece = std::min(middle.length(), room.to - at);
                 all.push_back({{middle.from, middle.from + piece}, {at, at + piece}});
             }

@@ -203,7 +203,7 @@ void Node::drawTree(const Brush& brush) {
 
 ActionId Node::run(ActionPtr action) {
     const auto id = static_cast<ActionId>(++actionsStarted_);
-    actions_.push_back(std::make_unique<RunningAction>(id, std::move(action), Action::Run{*this, isRemoved()}));
+    actions_.push_back(std::make_unique<RunningAction>(RunningAction{id, std::move(action), {*this, isRemoved()}}));
     return id;
 }
 

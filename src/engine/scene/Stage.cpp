@@ -63,6 +63,7 @@ const Node* Stage::topmostCover(const Node& root) {
     if (!root.visible_ || root.opacity_ < 1)
         return nullptr;
     const auto& children = root.sortedChildren();
+    // NOLINTNEXTLINE(modernize-loop-convert): not worth including <ranges> for.
     for (auto child = children.rbegin(); child != children.rend(); ++child)
         if (const Node* cover = topmostCover(**child))
             return cover;
