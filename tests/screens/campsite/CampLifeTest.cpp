@@ -4,6 +4,7 @@
 #include "rules/camp/Upgrade.h"
 #include "screens/campsite/GameCampsite.h"
 #include "screens/campsite/RestInfo.h"
+#include "screens/combat/MainScene.h"
 #include "screens/common/LoadingScene.h"
 #include "screens/inventory/ItemCell.h"
 #include "support/CampSaves.h"
@@ -134,8 +135,8 @@ TEST(CampLife, TheDefencePostShowsTheWeaponsJustStored) {
     EXPECT_EQ(game.text("node3Num"), "/2");
 }
 
-TEST(CampLife, ThePartySleepsOnIntoATideAndWakesToTheFight) {
-    Session game{saveWith(atCampsite, atTime(7, 11))};
+TEST(CampLife, ThePartySleepsOnIntoATideAndComesBackToADamagedCampsite) {
+    Session game{saveWith(atCampsite, atTime(7, 11), buildingsAt(2))};
     game.tap("housing");
     tapTimes(game, "addBtn", 4).tap("sleepBtn").waitUntil([&] { return !game.shows("sleepCover"); });
     EXPECT_FALSE(game.shows<RestInfo>());
@@ -145,8 +146,16 @@ TEST(CampLife, ThePartySleepsOnIntoATideAndWakesToTheFight) {
     // Quitting doesn't escape it: it comes again with the next hour.
     EXPECT_TRUE(game.restart().wait(1).shows<GameCampsite>());
     game.tap("housing").tap("sleepBtn");
-    game.passLoading();
-    EXPECT_FALSE(game.shows<GameCampsite>());
+    game.passLoading().step();
+    ASSERT_TRUE(game.shows<MainScene>());
+
+    // With no defenders and nobody at the controls, the fight is lost.
+    game.passLoading(300);
+    EXPECT_EQ(game.text("tade/text"), "尸潮将在第14天来临");
+    EXPECT_EQ(game.audio().music, "mapBg");
+    EXPECT_EQ(game.restart().tap("defense").text("levelName"), "防御所lv1");
+    EXPECT_EQ(game.tap("closeBtn").tap("housing").text("levelName"), "住房lv2");
+    EXPECT_EQ(game.tap("sleepBtn").wait(2.1).text("item1/blood"), "1/120 +33");
 }
 
 } // namespace tolvane
