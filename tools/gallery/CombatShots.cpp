@@ -8,7 +8,7 @@ namespace {
 
 void hudShots(Gallery& gallery) {
     const Tables tables = tablesWithWaves({{108, 3}, {112, 4}, {113, 2}}, 25);
-    Session game{saveWith(pastTheGuide, wielding(0, {10203, 10251}), wielding(2, {10051, 10100}), inPack(9008, 99),
+    Session game{saveWith(pastTheGuide, wielding(0, {10203, 10251}), wielding(2, {10051, 10454}), inPack(9008, 99),
                           inPack(9009, 4), onBelt(1, {{5016, 3}, {5041, 2}, {5042, 1}, {5026, 4}})),
                  tables};
     game.data().mapEvent.curMapName = "map_2.tmx";
@@ -62,7 +62,8 @@ void bossShots(Gallery& gallery) {
 void outcomeShots(Gallery& gallery) {
     Session game{saveWith(atCampsite, defencePost(4, 6), raining)};
     MainScene& tide = startFight(game, {game.game().tables().findTide(8)->id, true});
-    gallery.shoot(game.wait(16.3), "tide");
+    gallery.shoot(game.wait(9), "tide-charging");
+    gallery.shoot(game.wait(7.3), "tide");
     game.waitUntil([&] { return tide.isOver(); }, 600);
     gallery.shoot(game.wait(0.6), "tide-lost");
 

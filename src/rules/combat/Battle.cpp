@@ -72,7 +72,7 @@ void Battle::updateMonsters() {
             ++game_.data().noteKill;
         }
         --zombleTotalNum_;
-        distances_.remove(monster->id);
+        distances_.removeDistanceBarCtrById(monster->id);
         entities_.removeMonsterEntity(monster->id);
     }
 }

@@ -21,7 +21,7 @@ void DistanceList::Update(const MonsterMap& monsters) {
     }
 }
 
-void DistanceList::remove(int id) {
+void DistanceList::removeDistanceBarCtrById(int id) {
     distanceById_.erase(id);
     std::erase_if(entries_, [id](const Entry& entry) { return entry.id == id; });
 }

@@ -21,7 +21,7 @@ public:
     /// Measures the monsters that are listed, and lists the new ones.
     void Update(const MonsterMap& monsters);
     /// Must be called before a monster is destroyed, whether or not it has been listed.
-    void remove(int id);
+    void removeDistanceBarCtrById(int id);
 
     /// Farthest first; equal distances keep their order.
     [[nodiscard]] const std::vector<Entry>& getDistanceList() const { return entries_; }

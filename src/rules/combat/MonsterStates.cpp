@@ -20,6 +20,7 @@ void MoveState::Execute(Monster& monster) {
     if (!distance) {
         return;
     }
+    monster.view().setPace(monster.pace());
     if (*distance <= monster.row().atk_distance) {
         if (monster.position().y < GWalkEndPosY) {
             monster.setY(GWalkEndPosY);
@@ -27,7 +28,11 @@ void MoveState::Execute(Monster& monster) {
         monster.getFSM().changeState(monster.states.attack);
     }
     monster.advance(monster.walkSpeed());
-    monster.view().setPace(monster.pace());
+}
+
+void MoveState::Exit(Monster& monster) {
+    // Only the walk slows with the monster: a pace left behind would drag, or freeze, every strike and flinch.
+    monster.view().setPace(1);
 }
 
 void AttackState::Execute(Monster& monster) {

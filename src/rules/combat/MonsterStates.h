@@ -13,6 +13,7 @@ class MoveState : public State<Monster> {
 public:
     void Enter(Monster& monster) override;
     void Execute(Monster& monster) override;
+    void Exit(Monster& monster) override;
     [[nodiscard]] std::string_view getStateName() const override { return "move"; }
 };
 

@@ -1,0 +1,329 @@
+#include "engine/graphics/Progress.h"
+#include "rules/Texts.h"
+#include "screens/campsite/GameCampsite.h"
+#include "screens/combat/DefenseAdjunction.h"
+#include "screens/combat/MonsterFigure.h"
+#include "screens/common/GameOver.h"
+#include "screens/common/ReliveLayer.h"
+#include "screens/inventory/PickUpLayer.h"
+#include "screens/map/GameMapScene.h"
+#include "support/Fighting.h"
+
+#include <gmock/gmock.h>
+
+namespace tolvane {
+namespace {
+
+using testing::Contains;
+
+constexpr int kWalker = 1, kFatty = 3;
+constexpr int kRevolver = 10101, kPistolRound = 9011;
+constexpr int kGrenade = 5016, kFireBottle = 5041, kBandage = 5026;
+
+void withRevolver(Game& game) {
+    wielding(0, {kRevolver})(game);
+    inPack(kPistolRound, 20)(game);
+}
+
+void fightItOut(Session& game, const MainScene& fight) {
+    game.waitUntil([&] { return fight.isOver(); }, 300);
+}
+
+void killAll(Session& game, MainScene& fight) {
+    for (const Monster* monster : monstersOf(fight))
+        game.game().Dispatch().dispatchMessage(std::nullopt, monster->id, StateEnum::bomb{99'999});
+    game.step();
+}
+
+/// Sets the wall clock to a second at which a retreat succeeds, or fails.
+void rigRetreat(Session& game, bool succeeds) {
+    do {
+        ++game.wallSeconds;
+        game.game().reseedFromClock();
+    } while ((game.game().random().between(1, 2) == 1) != succeeds);
+}
+
+TEST(Fight, AWinSpendsTheRoundsFiredGivesLootAndClearsTheGroupOffTheMap) {
+    const Tables tables = tablesWithWaves({{kWalker, 2}}, 20);
+    Session game{saveWith(pastTheGuide, withRevolver), tables};
+    MapEventManager& map = game.game().mapEvents();
+    const std::size_t groupsBefore = map.getZombieData().size();
+    map.setFightZombieData(map.addZombie({kStagedGroup, {}}));
+    game.context().changeScene(SceneName::MainScene);
+    auto& fight = dynamic_cast<MainScene&>(game.passLoading().scene());
+    EXPECT_EQ(game.audio().music, "mainbg");
+    EXPECT_EQ(game.text("diren_shuliang"), "2");
+    EXPECT_EQ(game.text("PlayerUICtr1/clip"), "6/6");
+
+    game.tap("jiasu");
+    fightItOut(game, fight);
+    EXPECT_EQ(game.text("diren_shuliang"), "0");
+    EXPECT_FALSE(game.shows<PickUpLayer>());
+    game.wait(0.8).tap("getAllBtn");
+    EXPECT_FALSE(game.data().fightIsWin);
+    game.tap("leaveBtn");
+    game.passLoading();
+
+    EXPECT_TRUE(game.shows<GameMapScene>());
+    EXPECT_EQ(game.stage().timeScale(), 1);
+    EXPECT_EQ(map.getZombieData().size(), groupsBefore);
+    EXPECT_TRUE(game.saved().fightIsWin);
+    game.restart();
+    const BackpackData& pack = game.game().pack();
+    EXPECT_EQ(pack.getDataNumForId(kPistolRound), 16);
+    EXPECT_GE(pack.getDataNumForId(1040) + pack.getDataNumForId(1041) + pack.getDataNumForId(1066), 1);
+}
+
+TEST(Fight, ARetreatCountsDownAndOnlyASuccessfulOneSettlesAndLeaves) {
+    const Tables tables = tablesWithWaves({{kFatty, 1}}, 20);
+    Session game{saveWith(atCampsite, withRevolver), tables};
+    startFight(game, {kStagedGroup});
+    rigRetreat(game, false);
+    game.tap("exct");
+    EXPECT_EQ(game.text("countdown"), "撤离倒计时:5");
+    EXPECT_EQ(game.wait(4.1).text("countdown"), "撤离倒计时:1");
+    EXPECT_FALSE(game.canTap("jiasu"));
+    game.wait(1);
+    EXPECT_EQ(game.prompt(), "撤退失败");
+    EXPECT_EQ(game.game().pack().getDataNumForId(kPistolRound), 20);
+
+    rigRetreat(game, true);
+    game.tap("jiasu").tap("exct");
+    game.passLoading();
+    EXPECT_TRUE(game.shows<GameMapScene>());
+    EXPECT_EQ(game.stage().timeScale(), 1);
+    EXPECT_FALSE(game.data().fightIsWin);
+    EXPECT_EQ(game.restart().game().pack().getDataNumForId(kPistolRound), 14);
+}
+
+TEST(Fight, OnceItIsWonNothingThatWasOpenOnTheHudActs) {
+    const std::function<void(Session&)> openings[]{
+        [](Session& game) { game.tap("exct").wait(4.5); },
+        [](Session& game) { game.tap("PlayerUICtr1/yaodaiBtn"); },
+        [](Session& game) { chooseFromBelt(game, 1, 1); },
+        [](Session& game) { game.press(game.find("jiasu").screenRect().centre()); },
+    };
+    const Tables tables = tablesWithWaves({{kWalker, 1}}, 40);
+    for (const auto& open : openings) {
+        Session game{saveWith(pastTheGuide, onBelt(0, {{kBandage, 1}})), tables};
+        MainScene& fight = startFight(game, {kStagedGroup});
+        rigRetreat(game, true);
+        open(game);
+        killAll(game, fight);
+        game.release().tapAt(game.find("roleHead1").screenRect().centre());
+        for (const char* widget : {"exct", "jiasu", "yaodaiBtn", "yaodaiIcon"})
+            EXPECT_FALSE(game.canTap(widget)) << widget;
+        EXPECT_FALSE(game.shows("countdown") || game.shows("belt"));
+        EXPECT_TRUE(game.wait(2).canTap("leaveBtn"));
+        EXPECT_EQ(game.stage().timeScale(), 1);
+        EXPECT_EQ(game.game().party().getFightRoleDataForIndex(0).getBeltData().size(), 1u);
+    }
+}
+
+TEST(Fight, ADefeatSpendsNoRoundsAndOffersARevivalWhileOneIsLeft) {
+    const Tables tables = tablesWithWaves({{kFatty, 3}}, 1);
+    Session game{saveWith(pastTheGuide, withRevolver, partyHp(1)), tables};
+    game.data().reLive = 1;
+    const MainScene& first = startFight(game, {kStagedGroup});
+    game.tap("jiasu");
+    fightItOut(game, first);
+    EXPECT_TRUE(game.shows<ReliveLayer>());
+    EXPECT_TRUE(game.find<Sprite>("roleHead2").isGrey());
+    EXPECT_EQ(game.stage().timeScale(), 1);
+    EXPECT_EQ(game.game().pack().getDataNumForId(kPistolRound), 20);
+
+    game.tap("relive");
+    partyHp(1)(game.passLoading().game());
+    fightItOut(game, startFight(game, {kStagedGroup}));
+    EXPECT_TRUE(game.wait(1).shows<GameOver>());
+}
+
+TEST(Fight, TheTowersCanWinATideAlone) {
+    const Tables tables = tablesWithWaves({{kWalker, 2}, {kWalker, 2}}, 49);
+    Session game{saveWith(atCampsite, defencePost(3, 20)), tables};
+    const MainScene& tide = startFight(game, {kStagedGroup, true});
+    EXPECT_FALSE(game.shows("exct"));
+    EXPECT_EQ(game.wait(5).text("diren_shuliang"), "4");
+    EXPECT_EQ(game.wait(1).text("diren_shuliang"), "2");
+    fightItOut(game, tide);
+    EXPECT_FALSE(game.shows<DefenseAdjunction>());
+    game.wait(1.6).tap("leaveBtn");
+    EXPECT_TRUE(game.passLoading().shows<GameCampsite>());
+    EXPECT_EQ(game.saved().zembie_tide_num, 1);
+    EXPECT_EQ(game.data().defenseData.level, 3);
+}
+
+TEST(Fight, ALostTideDamagesTheCampsiteAndLeavesEvenWithWavesToCome) {
+    const Tables tables = tablesWithWaves({{kFatty, 9}, {kFatty, 1}, {kFatty, 1}}, 1);
+    Session game{saveWith(atCampsite, defencePost(3, 2), partyHp(5)), tables};
+    fightItOut(game, startFight(game, {kStagedGroup, true}));
+    EXPECT_EQ(game.prompt(), TEXTS::zombie_tide_defense_fail);
+    EXPECT_TRUE(game.passLoading(1.1).shows<GameCampsite>());
+    for (const RoleData& survivor : game.game().party().getFightRoleData())
+        EXPECT_EQ(survivor.getAttribute().hp, 1);
+    EXPECT_EQ(game.data().zembie_tide_num, 1);
+    EXPECT_EQ(game.data().defenseData.level, 2);
+    EXPECT_EQ(game.data().reLive, 3);
+}
+
+TEST(Fight, TheSpeedButtonHurriesWavesAndReloadsButNotWalking) {
+    const Tables tables = tablesWithWaves({{kFatty, 1}, {kWalker, 2}}, 49);
+    Session game{saveWith(pastTheGuide, withRevolver), tables};
+    MainScene& fight = startFight(game, {kStagedGroup});
+    for (const char* title : {"2", "4", "1", "2", "4"})
+        EXPECT_EQ(game.tap("jiasu").text("jiasu"), title);
+
+    BulletLogic& weapons = fight.battle().getEntityManager().getFightRoleList()[0]->weapons();
+    while (weapons.attack()) {
+    }
+    const Monster& monster = *monstersOf(fight).front();
+    const double startY = monster.position().y;
+    EXPECT_EQ(game.step(37).text("PlayerUICtr1/changeBulletting"), "切换子弹中");
+    EXPECT_EQ(game.step().text("PlayerUICtr1/clip"), "6/6");
+    EXPECT_EQ(game.text("PlayerUICtr1/pool"), "8");
+    EXPECT_NEAR(startY - monster.position().y, 38 * 0.297, 1e-6);
+    EXPECT_EQ(monstersOf(fight).size(), 1u);
+    game.step(112);
+    EXPECT_EQ(monstersOf(fight).size(), 3u);
+}
+
+TEST(Fight, TouchingAMonsterMovesTheCrosshairAndTheFireToIt) {
+    const Tables tables = tablesWithWaves({{kFatty, 3}}, 19);
+    Session game{saveWith(pastTheGuide, withRevolver), tables};
+    MainScene& fight = startFight(game, {kStagedGroup});
+    const Monster& left = *monstersOf(fight).front();
+    const Monster& right = *monstersOf(fight).back();
+    game.tapAt(chestOf(right) + Vec2{110, 0}).tapAt(chestOf(left)).tapAt({540, 1500});
+    EXPECT_EQ(fight.getSelectTarget(), &left);
+    EXPECT_EQ(MonsterFigure::of(right).child("crossHair"), nullptr);
+    EXPECT_NE(MonsterFigure::of(left).child("crossHair"), nullptr);
+    game.wait(1.2);
+    EXPECT_LT(left.hp(), 2000);
+    EXPECT_EQ(right.hp(), 2000);
+
+    killAll(game, fight);
+    EXPECT_EQ(fight.getSelectTarget(), nullptr);
+}
+
+TEST(Fight, ThePageSwapsWeaponsAndWarnsOnceOfAnEmptyGun) {
+    const Tables tables = tablesWithWaves({{kFatty, 1}}, 15);
+    Session game{saveWith(pastTheGuide, wielding(0, {10251, kRevolver}), wielding(1, {})), tables};
+    startFight(game, {kStagedGroup});
+    EXPECT_EQ(game.text("PlayerUICtr2/wuqi_name"), "拳头");
+    EXPECT_FALSE(game.shows("PlayerUICtr2/wuqi_name_fu"));
+    game.tap("PlayerUICtr1/yaodaiIcon");
+    EXPECT_EQ(game.text("PlayerUICtr1/wuqi_name"), "左轮手枪");
+    EXPECT_EQ(game.text("PlayerUICtr1/wuqi_name_fu"), "砍刀");
+    EXPECT_TRUE(game.wait(1.2).showsText("子弹没有了"));
+    EXPECT_FALSE(game.tap("PlayerUICtr1/yaodaiIcon").wait(1).showsText("子弹没有了"));
+    EXPECT_FALSE(game.tap("PlayerUICtr1/yaodaiBtn").shows("belt"));
+}
+
+TEST(Belt, AMissCostsNothingAndAUseCoolsTheItemUsedEvenWithItsLastUnit) {
+    const Tables tables = tablesWithWaves({{kFatty, 1}}, 30);
+    // Two stacks of grenades, with another item in between.
+    Session game{saveWith(pastTheGuide, onBelt(0, {{kGrenade, 1}, {kBandage, 1}})), tables};
+    std::vector<ItemStack>& belt = game.data().playerData.roleDatas.at(1).beltData;
+    belt.push_back({kGrenade, 1});
+    const Monster& monster = *monstersOf(startFight(game, {kStagedGroup})).front();
+    chooseFromBelt(game, 1, 1);
+    EXPECT_FALSE(game.tapAt({540, 1500}).shows("ItemUseDistanceNode"));
+    EXPECT_EQ(belt.size(), 3u);
+
+    chooseFromBelt(game, 1, 1);
+    game.tapAt(chestOf(monster));
+    EXPECT_EQ(belt.size(), 2u);
+    chooseFromBelt(game, 1, 2);
+    EXPECT_EQ(game.find("belt").size().width, 2 * 128 + 20 + 60);
+    EXPECT_EQ(game.all<ProgressDial>().size(), 1u);
+    EXPECT_TRUE(game.tap("beltItem1").shows("ItemUseDistanceLayout"));
+
+    game.tapAt({540, 1500}).wait(9);
+    chooseFromBelt(game, 1, 2);
+    EXPECT_TRUE(game.shows("belt"));
+    EXPECT_TRUE(game.wait(1).tap("beltItem2").shows("ItemUseDistanceNode"));
+}
+
+TEST(Belt, AnEffectIsDrawnBetweenTheMonstersAndFollowsTheSpeedButton) {
+    const Tables tables = tablesWithWaves({{kFatty, 3}}, 30);
+    Session game{saveWith(pastTheGuide), tables};
+    MainScene& fight = startFight(game, {kStagedGroup});
+    const std::vector<Monster*> monsters = monstersOf(fight);
+    monsters[0]->setY(600);
+    monsters[1]->setY(700);
+    monsters[2]->setY(650);
+    game.tap("jiasu");
+    fight.battle().getPropItemsDeal().Execute(tables.GItemData.at(kFireBottle), {540, 640});
+    Handle<Node> fire;
+    for (Sprite* sprite : game.all<Sprite>())
+        if (sprite->frameName() == "ranshao_1.png")
+            fire = *sprite;
+    ASSERT_TRUE(fire);
+    game.step();
+    EXPECT_EQ(fire->z(), MonsterFigure::of(*monsters[2]).z() + 1);
+    EXPECT_LT(fire->z(), MonsterFigure::of(*monsters[0]).z());
+    game.wait(2.6);
+    EXPECT_FALSE(fire);
+    EXPECT_EQ(fight.battle().getPropItemsDeal().size(), 1u);
+}
+
+TEST(Belt, EveryItemCanBeAimedByTouchAndHasAnEffect) {
+    const Tables tables = tablesWithWaves({{kFatty, 1}}, 12);
+    Session game{saveWith(pastTheGuide), tables};
+    for (const ItemRow& item : tables.GItemData) {
+        if (item.fight_use != 1)
+            continue;
+        SCOPED_TRACE(item.id);
+        onBelt(0, {{item.id, 1}})(game.game());
+        partyHp(50)(game.game());
+        const RoleData& survivor = game.game().party().getFightRoleDataForIndex(0);
+        Monster& monster = *monstersOf(startFight(game, {kStagedGroup})).front();
+        chooseFromBelt(game, 1, 1);
+        game.tapAt(item.use_distance ? monster.position() + Vec2{0, 5} : game.find("roleHead1").screenRect().centre());
+        game.step(6);
+
+        EXPECT_TRUE(survivor.getBeltData().empty());
+        EXPECT_THAT(game.takeSounds(), Contains(item.sound_use.value()));
+        if (item.use_distance)
+            EXPECT_TRUE(monster.hp() < 2000 || monster.pace() < 1 || monster.getFSM().isInState(monster.states.stun));
+        else
+            EXPECT_GT(survivor.getAttribute().hp, 50);
+        game.stage().setTimeScale(4);
+        game.wait(1);
+        game.stage().setTimeScale(1);
+    }
+}
+
+TEST(Fight, EveryGroupSendsAllItsWavesAndCanBeBeaten) {
+    Session game{saveWith(pastTheGuide)};
+    for (const EnemyGroupRow& group : designTables().GEnemy_groupData) {
+        SCOPED_TRACE(group.id);
+        partyHp(10'000)(game.game());
+        MainScene& fight = startFight(game, {group.id});
+        // A wave every four frames: listed, measured, moved and killed.
+        game.stage().setTimeScale(std::max(1.0, group.appear_time / kFrameSeconds / 4));
+        for (std::size_t wave = 0; wave < group.enemy_id.size() && !fight.isOver(); ++wave) {
+            game.step(3);
+            killAll(game, fight);
+        }
+        EXPECT_EQ(fight.battle().zombleTotalNum(), 0);
+        game.waitUntil([&] { return game.shows<PickUpLayer>(); });
+        game.stage().setTimeScale(1);
+    }
+}
+
+TEST(Fight, ReplaysExactlyFromItsSeed) {
+    const auto play = [] {
+        Session game{saveWith(atCampsite, withRevolver, defencePost(4, 3))};
+        MainScene& tide = startFight(game, {designTables().findTide(6)->id, true});
+        game.wait(20);
+        std::vector<double> state;
+        for (const Monster* monster : monstersOf(tide))
+            state.insert(state.end(), {monster->hp(), monster->position().x, monster->position().y});
+        return state;
+    };
+    EXPECT_THAT(play(), testing::AllOf(testing::Not(testing::IsEmpty()), play()));
+}
+
+} // namespace
+} // namespace tolvane
