@@ -51,8 +51,8 @@ private:
 
     Context& context_;
     SpineCacheManager skeletons_;
-    FrameAnimateManager animations_;
     Node& hud_;
+    FrameAnimateManager animations_;
     MainUICtr mainUICtr_;
     ItemEffectZOrderCtr itemEffects_{*this, animations_};
     Battle battle_;
