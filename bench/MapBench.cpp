@@ -20,7 +20,8 @@ void rainyNight(benchmark::State& state, const char* mapName, int arrival) {
     compareWithFloor(state, game, kMostFloors, [&] { playFrame(game); });
 }
 BENCHMARK_CAPTURE(rainyNight, largestMap, "map_3.tmx", 1005)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(rainyNight, smallMap, "map_1002.tmx", 1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(rainyNight, smallestDistrict, "map_2.tmx", 1002)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(rainyNight, smallInterior, "map_1002.tmx", 1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// The eight searches for the tiles around the object that is the longest walk away.
 void tapOnTheFarthestObject(benchmark::State& state) {

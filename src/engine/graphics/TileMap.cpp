@@ -5,6 +5,12 @@
 #include "engine/scene/Stage.h"
 
 namespace tolvane {
+namespace {
+
+/// How far a flat tile may reach beyond its cell, to close the seams.
+constexpr double kSeamPixels = 4;
+
+} // namespace
 
 TileMap::TileMap(Stage& stage, const std::string& file)
     : Node(stage), data_(TileMapData::load(stage.resources(), file)) {
@@ -45,18 +51,29 @@ void TileMap::drawLayer(const Brush& brush, const TileMapData::Layer& layer, con
     const int firstColumn = static_cast<int>(columnAt(view.x - reach.right()));
     const int lastColumn = static_cast<int>(columnAt(view.right() - reach.x));
 
-    for (int row = firstRow; row <= lastRow; ++row) {
-        for (int column = firstColumn; column <= lastColumn; ++column) {
-            const auto& cell = layer.cells[row * data_.columns + column];
-            const SpriteFrame* picture = cell.tile != 0 ? pictures_.at(cell.tile) : nullptr;
-            if (picture == nullptr || !picture->texture)
-                continue;
-            const Rect& area = data_.tiles.at(cell.tile).area;
-            const Vec2 corner{(column + (row % 2) / 2.0) * width, (data_.rows - 1 - row) * pitch};
-            const Vec2 mirror{cell.flippedX ? -1.0 : 1.0, cell.flippedY ? -1.0 : 1.0};
-            brush.within(Transform::of(corner + area.centre(), 0, mirror))
-                .stamp(*picture->texture, picture->texels, Rect::centredOn({}, area.size()));
-        }
+    struct Placed {
+        TileMapData::Cell cell;
+        Vec2 corner;
+    };
+    std::vector<Placed> shown;
+    for (int row = firstRow; row <= lastRow; ++row)
+        for (int column = firstColumn; column <= lastColumn; ++column)
+            if (const auto& cell = layer.cells[row * data_.columns + column]; cell.tile != 0)
+                shown.push_back({cell, {(column + (row % 2) / 2.0) * width, (data_.rows - 1 - row) * pitch}});
+
+    // Changing the texture costs more than a tile does. Flat tiles hide nothing of each other, so like can follow like.
+    if (reach.width <= width + 2 * kSeamPixels && reach.height <= data_.tileSize.height + 2 * kSeamPixels)
+        std::stable_sort(shown.begin(), shown.end(),
+                         [](const Placed& a, const Placed& b) { return a.cell.tile < b.cell.tile; });
+
+    for (const auto& [cell, corner] : shown) {
+        const SpriteFrame* picture = pictures_.at(cell.tile);
+        if (!picture->texture)
+            continue;
+        const Rect& area = data_.tiles.at(cell.tile).area;
+        const Vec2 mirror{cell.flippedX ? -1.0 : 1.0, cell.flippedY ? -1.0 : 1.0};
+        brush.within(Transform::of(corner + area.centre(), 0, mirror))
+            .stamp(*picture->texture, picture->texels, Rect::centredOn({}, area.size()));
     }
 }
 
