@@ -6,8 +6,6 @@
 
 #include <fmt/core.h>
 
-#include <cstdlib>
-
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -66,7 +64,7 @@ void HeadlessPlayer::failOnTrouble() const {
         return;
     if (!stage().errors().empty())
         throw std::runtime_error{"an error escaped a callback: " + stage().errors().front()};
-    if (const auto& problems = stage().resources().problems(); !problems.empty() && std::getenv("TOLVANE_STRICT"))
+    if (const auto& problems = stage().resources().problems(); !problems.empty())
         throw std::runtime_error{*problems.begin()};
 }
 
