@@ -1,4 +1,4 @@
-# What plays the game without a display: the headless player, the gallery, the monkey and the benchmarks.
+# What plays the game without a display: the headless players, and the tools and benchmarks built on them.
 # The release preset builds them only when they are asked for by name.
 
 if(NOT TOLVANE_CHECK)
@@ -10,6 +10,10 @@ add_library(support STATIC ${on_request} ${support_sources})
 target_include_directories(support PUBLIC tests)
 target_link_libraries(support PUBLIC app)
 add_dependencies(support res)
+
+tolvane_sources(player_sources tests/playthrough/player)
+add_library(player STATIC ${on_request} ${player_sources})
+target_link_libraries(player PUBLIC support)
 
 function(tolvane_tool name folder)
     tolvane_sources(sources ${folder})
