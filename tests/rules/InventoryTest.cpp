@@ -128,6 +128,20 @@ TEST(Wearing, DisplacedPiecesMayUseTheGridsThatTheNewOneBrings) {
     EXPECT_EQ(game.pack().getDataNumForId(kCrowbar), 1);
 }
 
+TEST(Wearing, APieceThatHoldsNothingEmptiesTheBeltThatItReplaces) {
+    Tables tables = designTables();
+    EquipmentRow sash = tables.GEquipmentData.at(kBelt2);
+    sash.belt_cap.reset();
+    tables.GEquipmentData.put(sash);
+    TestGame game{{}, tables};
+    Outfit{{kBelt4}, {{kBandage, 2}, {kGrenade, 3}}, {{kBelt2}}, 2}.applyTo(game);
+    const auto units = unitsById(game.data());
+
+    EXPECT_EQ(outcome(equip(game, 0)), "done");
+    EXPECT_EQ(game.pack().getDataNumForId(kGrenade), 3);
+    EXPECT_EQ(unitsById(game.data()), units);
+}
+
 TEST(Wearing, NamesEveryLimitThatIsMissed) {
     Tables tables = designTables();
     EquipmentRow knife = tables.GEquipmentData.at(kHuntingKnife);

@@ -88,8 +88,10 @@ std::optional<WearRefusal> equip(Game& game, std::size_t packIndex) {
     pack.setMaxPackGridNum(pack.getMaxPackGridNum() + gridsGained);
     pack.removeDataForId(piece.id, 1);
     addAll(pack, overflow);
-    for (std::size_t left = overflow.size(); left > 0; --left) {
-        role.disburdenBeltData(static_cast<std::size_t>(beltPlaces) + left - 1);
+    // Unlike `disburdenBeltData`, this also works when the new piece holds no stacks at all.
+    std::size_t beltEnd = static_cast<std::size_t>(beltPlaces) + overflow.size();
+    for (const ItemStack& stack : overflow) {
+        role.removebeltData(--beltEnd, stack.num);
     }
     addAll(pack, displaced);
     return std::nullopt;
