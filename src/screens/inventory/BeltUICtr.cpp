@@ -32,7 +32,6 @@ std::vector<double> columnCentres(double width) {
 BeltUICtr::BeltUICtr(Context& context, Node& root, OperationHandler onOperation)
     : SlotPanel(context, root, receivers::BeltUICtr, std::move(onOperation)), view_(root.find<PageView>("beltView")) {
     view_.onTurn([this] { showPageNumber(); });
-    rebuild();
 }
 
 void BeltUICtr::rebuild() {

@@ -6,7 +6,8 @@ namespace tolvane {
 
 class PageView;
 
-/// The backpack's row of belt cells, on as many pages as the worn belt needs.
+/// The backpack's row of belt cells, on as many pages as the worn belt needs. It is empty until the first
+/// `refreshItem`, which comes when the screen has chosen its survivor.
 class BeltUICtr : public SlotPanel {
 public:
     BeltUICtr(Context& context, Node& root, OperationHandler onOperation);

@@ -1,6 +1,7 @@
 #include "screens/inventory/Backpack.h"
 
 #include "engine/ui/CheckBox.h"
+#include "rules/Printed.h"
 #include "screens/inventory/ItemInfoLayer.h"
 #include "screens/inventory/ItemMenu.h"
 #include "support/Session.h"
@@ -63,6 +64,15 @@ TEST(Backpack, ButtonsArrowsAndDragsTurnToASurvivor) {
     EXPECT_EQ(onShow(), 1);
     game.tap("rightBtn").tap("rightBtn");
     EXPECT_EQ(onShow(), 2);
+}
+
+TEST(Backpack, OpensOnTheFirstSurvivorWhoeverWasShownLast) {
+    Session game{saveWith(pastTheGuide)};
+    game.tap("backpackBtn").tap("roleBtn3").wait(0.5);
+    EXPECT_TRUE(game.shows("noBelt"));
+    game.tap("closeBtn");
+    EXPECT_EQ(printedBy([&] { game.tap("backpackBtn"); }), "");
+    EXPECT_TRUE(game.shows("beltView/emptyCell"));
 }
 
 TEST(Backpack, ATwoHandedWeaponClosesTheOtherHandUntilItComesOff) {
