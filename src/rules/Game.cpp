@@ -20,6 +20,15 @@ void Game::reseedFromClock() {
     random_.seed(seed);
 }
 
+bool Game::spendTime(int minutes) {
+    const bool hasTideStarted = clock_.timeStep(minutes);
+    ui_.dispatchMessage(receivers::MapUICtr, func::updatMapTime{});
+    for (RoleData& member : party_.getFightRoleData()) {
+        member.updatePropertyByTime();
+    }
+    return hasTideStarted;
+}
+
 void Game::revive() {
     for (RoleData& member : party_.getFightRoleData()) {
         RoleAttributes& role = member.getAttribute();

@@ -51,6 +51,10 @@ public:
     /// Seeds the generator with the last seven digits of the wall clock's seconds, read backwards.
     void reseedFromClock();
 
+    /// Lets a piece of work take its time: steps the clock, which saves, and brings the map's HUD and the party's needs
+    /// up to date. Returns whether a tide has started.
+    bool spendTime(int minutes);
+
     /// Spends a revival, of which one must be left: every member gets up fed and healed, in half spirits. Saves.
     void revive();
 

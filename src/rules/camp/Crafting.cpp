@@ -83,11 +83,7 @@ std::optional<MakeRefusal> beginHandCraft(Game& game, const FormulaRow& recipe) 
 
 void finishHandCraft(Game& game, const FormulaRow& recipe) {
     addToPack(game, productsOf(recipe));
-    game.clock().timeStep(recipe.use_time);
-    game.ui().dispatchMessage(receivers::MapUICtr, func::updatMapTime{});
-    for (RoleData& member : game.party().getFightRoleData()) {
-        member.updatePropertyByTime();
-    }
+    game.spendTime(recipe.use_time);
 }
 
 } // namespace tolvane

@@ -57,11 +57,7 @@ std::optional<LootList> gather(Game& game, CollectRecord& point, int tool) {
     }
     game.party().setFightRoleWaterAndFood(row.food_water.water, row.food_water.food);
 
-    const bool hasTideStarted = game.clock().timeStep(chosen.time);
-    game.ui().dispatchMessage(receivers::MapUICtr, func::updatMapTime{});
-    for (RoleData& member : game.party().getFightRoleData()) {
-        member.updatePropertyByTime();
-    }
+    const bool hasTideStarted = game.spendTime(chosen.time);
     if (!hasTideStarted) {
         return yield;
     }
