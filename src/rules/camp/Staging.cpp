@@ -34,9 +34,8 @@ void Staging::stage(ItemStack stack) {
 std::vector<LostVessel> Staging::commit() {
     std::vector<LostVessel> lost;
     for (const ItemStack& stack : record_.data) {
-        const std::optional<int> vessel = G_GET_ATTR(game_.tables(), stack, &ItemRow::use_retum);
-        if (vessel && game_.pack().addData(ItemStack::fromRow(game_.tables(), *vessel), stack.num) > 0) {
-            lost.push_back({stack.id, *vessel});
+        if (const auto vessel = returnVessels(game_, stack)) {
+            lost.push_back(*vessel);
         }
     }
     addPoints();

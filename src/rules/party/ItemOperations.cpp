@@ -1,6 +1,7 @@
 #include "rules/party/ItemOperations.h"
 
 #include "rules/Game.h"
+#include "rules/Texts.h"
 
 #include <algorithm>
 
@@ -35,10 +36,7 @@ void applyEffect(double& need, std::optional<int> effect, double full) {
 /// The unit has already left its stack, so the grid that it may have freed is there for the vessel.
 std::optional<LostVessel> use(Game& game, int id) {
     const ItemRow& item = game.tables().GItemData.at(id);
-    std::optional<LostVessel> lost;
-    if (item.use_retum && game.pack().addData(ItemStack::fromRow(game.tables(), *item.use_retum), 1) > 0) {
-        lost = LostVessel{id, *item.use_retum};
-    }
+    const std::optional<LostVessel> lost = returnVessels(game, {id, 1});
 
     RoleAttributes& role = game.party().getCurSelectRole().getAttribute();
     applyEffect(role.hp, item.treatment_effect, role.fullhp);
@@ -51,6 +49,18 @@ std::optional<LostVessel> use(Game& game, int id) {
 }
 
 } // namespace
+
+std::string LostVessel::describe(const Tables& tables) const {
+    return formatText(TEXT_BACKPACK_IS_FULL, tables.goods(usedId).name, tables.goods(vesselId).name);
+}
+
+std::optional<LostVessel> returnVessels(Game& game, const ItemStack& used) {
+    const std::optional<int> vessel = G_GET_ATTR(game.tables(), used, &ItemRow::use_retum);
+    if (vessel && game.pack().addData(ItemStack::fromRow(game.tables(), *vessel), used.num) > 0) {
+        return LostVessel{used.id, *vessel};
+    }
+    return std::nullopt;
+}
 
 std::vector<ItemOperation> packOperations(Game& game, std::size_t packIndex) {
     const ItemStack stack = packStack(game, packIndex);

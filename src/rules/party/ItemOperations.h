@@ -18,7 +18,12 @@ class Game;
 struct LostVessel {
     int usedId = 0;
     int vesselId = 0;
+
+    [[nodiscard]] std::string describe(const Tables& tables) const;
 };
+
+/// Puts the vessel of each used unit, if it came in one, into the pack.
+[[nodiscard]] std::optional<LostVessel> returnVessels(Game& game, const ItemStack& used);
 
 /// Eats, drinks or applies one unit, if the stack's menu offers that.
 [[nodiscard]] std::optional<LostVessel> useFromPack(Game& game, std::size_t packIndex);

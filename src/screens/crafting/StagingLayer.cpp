@@ -31,12 +31,8 @@ void StagingLayer::putIn(const ItemStack& stack) {
 }
 
 void StagingLayer::commit() {
-    const Tables& tables = game().tables();
-    double delay = 0;
-    for (const auto& [itemId, vesselId] : staging_.commit()) {
-        showPrompt(formatText(TEXT_BACKPACK_IS_FULL, tables.goods(itemId).name, tables.goods(vesselId).name),
-                   GUtils::kPromptSeconds, delay);
-        delay += GUtils::kPromptSeconds;
+    for (const LostVessel& lost : staging_.commit()) {
+        showPrompt(lost.describe(game().tables()));
     }
     refresh();
 }

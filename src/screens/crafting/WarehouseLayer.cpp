@@ -12,8 +12,9 @@ WarehouseLayer::WarehouseLayer(Stage& stage, Context& context) : TransferLayer(s
     showStore(game().warehouse());
     onClick("upgrade",
             [this, &context] { UpGradeLayer::offer(*this, context, Building::warehouse, [this] { refresh(); }); });
-    onClick("closeBtn", [this] {
+    onTap("closeBtn", [this] {
         game().save();
+        playEffect("click");
         close();
     });
 }

@@ -115,10 +115,12 @@ void Backpack::itemOperationCallBack(const ItemOperationRequest& request) {
 
 void Backpack::putOn(std::size_t packIndex) {
     playEffect("equip");
+    const std::optional<WearRefusal> refused = equip(game(), packIndex);
     // An exchange of belts that the pack can't take is dropped without a word.
-    if (const auto refused = equip(game(), packIndex); refused && !std::holds_alternative<refusal::BeltLoad>(*refused))
+    if (refused && !std::holds_alternative<refusal::BeltLoad>(*refused))
         tell(*refused);
-    send(receivers::PropertyUICtr, func::updateProperty{});
+    if (!refused || std::holds_alternative<refusal::Grids>(*refused))
+        send(receivers::PropertyUICtr, func::updateProperty{});
 }
 
 void Backpack::takeOffSlot(std::size_t slot) {
@@ -155,10 +157,8 @@ void Backpack::tell(const WearRefusal& refused) const {
 }
 
 void Backpack::tell(const std::optional<LostVessel>& lost) const {
-    const Tables& tables = game().tables();
     if (lost)
-        showPrompt(
-            formatText(TEXT_BACKPACK_IS_FULL, tables.goods(lost->usedId).name, tables.goods(lost->vesselId).name));
+        showPrompt(lost->describe(game().tables()));
 }
 
 void Backpack::send(std::string_view receiver, UIMessage message) const {

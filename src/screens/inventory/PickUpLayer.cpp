@@ -5,6 +5,12 @@
 #include "rules/party/ItemOperations.h"
 
 namespace tolvane {
+namespace {
+
+/// The discard button stands this far right of its cell's middle.
+constexpr double kMenuNudge = 1;
+
+} // namespace
 
 PickUpLayer::PickUpLayer(Stage& stage, Context& context, LootList& pickpackData, std::function<void()> leaveFun)
     : Screen(stage, context, "csd/PickUpLayer.csb"),
@@ -32,7 +38,11 @@ void PickUpLayer::packTouched(const ItemCell& cell, const Touch& touch) {
         discardFromPack(game(), request.itemIndex);
         send(func::removeItem{});
     };
-    gesture_.touched(touch, cell.data(), [&] { send(func::itemOperation{cell.screenRect(), discard, cell.index()}); });
+    gesture_.touched(touch, cell.data(), [&] {
+        Rect place = cell.screenRect();
+        place.x += kMenuNudge;
+        send(func::itemOperation{place, discard, cell.index()});
+    });
 }
 
 bool PickUpLayer::take(std::size_t index) {
