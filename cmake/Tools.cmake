@@ -6,7 +6,7 @@ if(NOT TOLVANE_CHECK)
 endif()
 
 tolvane_sources(support_sources tests/support)
-add_library(support STATIC ${on_request} ${support_sources})
+add_library(support OBJECT ${on_request} ${support_sources})
 target_include_directories(support PUBLIC tests)
 target_link_libraries(support PUBLIC app)
 add_dependencies(support res)

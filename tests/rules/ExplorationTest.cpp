@@ -21,9 +21,9 @@ void enter(Game& game, const MapPlan& plan, const std::string& map = "map_2.tmx"
 
 TEST(MapPlan, PutsEachKindOfObjectWhereItBelongs) {
     TestGame game;
-    enter(game, {.diren = {{kGroup, {3, 6}}, {kZone, {3, 6}}},
-                 .xiangzi = {{3, {1, 1}}, {37, {2, 2}}},
-                 .caiji = {{1, {3, 6}}}});
+    enter(
+        game,
+        {.diren = {{kGroup, {3, 6}}, {kZone, {3, 6}}}, .xiangzi = {{3, {1, 1}}, {37, {2, 2}}}, .caiji = {{1, {3, 6}}}});
 
     const Vec2 point = kGrid.getPositionForStaggeredAt({3, 6});
     MapEventManager& page = game.mapEvents();

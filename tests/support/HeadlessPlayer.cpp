@@ -1,14 +1,9 @@
 #include "support/HeadlessPlayer.h"
 
 #include "engine/graphics/DigitLabel.h"
-#include "engine/scene/Brush.h"
 #include "engine/ui/Button.h"
 
 #include <fmt/core.h>
-
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace tolvane {
 namespace {
@@ -202,16 +197,8 @@ bool HeadlessPlayer::showsText(std::string_view text) const {
 }
 
 Renderer& HeadlessPlayer::draw() {
-    if (!window_) {
-#ifdef __SANITIZE_ADDRESS__
-        // The graphics driver never frees some of what it allocates when it starts and first draws.
-        const __lsan::ScopedDisabler driverStartUp;
-#endif
-        Renderer& renderer = window_.emplace(windowPixels_).renderer();
-        renderer.beginFrame();
-        Brush{renderer}.fill(scene().area(), kBlack);
-        std::ignore = renderer.readBack(1);
-    }
+    if (!window_)
+        window_.emplace(windowPixels_);
     stage().draw(window_->renderer());
     failOnTrouble();
     return window_->renderer();

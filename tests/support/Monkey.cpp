@@ -32,7 +32,7 @@ void Monkey::touch() {
     if (touches_ % kTouchesBetweenStateChecks == 0)
         requireLoadable(toJson(game_.data()));
     requireLife();
-    if (game_.stage().isQuitting() || random_.index(kTouchesPerRestart) == 0)
+    if (game_.stage().isQuitting() || touches_ % kTouchesPerRestart == 0)
         game_.restart();
 }
 

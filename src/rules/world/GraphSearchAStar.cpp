@@ -5,8 +5,13 @@
 namespace tolvane {
 
 GraphSearchAStar::GraphSearchAStar(const SparseGraph& graph, int source, int target)
-    : m_Graph(graph), m_iSource(source), m_iTarget(target), m_GCosts(graph.nodeCount() + 1),
-      m_FCosts(m_GCosts.size()), m_SearchFrontier(m_GCosts.size()), m_ShortestPathTree(m_GCosts.size()) {
+    : m_Graph(graph),
+      m_iSource(source),
+      m_iTarget(target),
+      m_GCosts(graph.nodeCount() + 1),
+      m_FCosts(m_GCosts.size()),
+      m_SearchFrontier(m_GCosts.size()),
+      m_ShortestPathTree(m_GCosts.size()) {
     Search();
 }
 

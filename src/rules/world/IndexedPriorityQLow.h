@@ -5,7 +5,8 @@
 namespace tolvane {
 
 /// A binary heap of indices into a table of keys, smallest key first. How it breaks ties decides which of several
-/// equally short paths the party walks: no entry passes one with an equal key, and of equal children the left one rises.
+/// equally short paths the party walks: no entry passes one with an equal key, and of equal children the left one
+/// rises.
 class IndexedPriorityQLow {
 public:
     /// The keys are read at every comparison. An index is in the queue at most once at a time.

@@ -11,9 +11,9 @@ class Game;
 class TaskDialogue {
 public:
     enum class Outcome {
-        told,        ///< a task that needs no giver is over
-        agreed,      ///< the task was accepted, goes on, or was handed in
-        battle,      ///< it was accepted, and its group is the fight record
+        told,         ///< a task that needs no giver is over
+        agreed,       ///< the task was accepted, goes on, or was handed in
+        battle,       ///< it was accepted, and its group is the fight record
         residenceFull ///< it was handed in, but its people found the residence full
     };
 

@@ -10,7 +10,8 @@ namespace tolvane {
 WalkMap::WalkMap(StaggeredGrid grid, const std::function<bool(TileCoord)>& hasGround) : grid_(grid) {
     for (int index = 1; index <= grid_.tileCount(); ++index) {
         const TileCoord tile = grid_.StaggeredIndexTiledMapCoord(index);
-        m_SparseGraph.addNode({{hasGround(tile) ? index : gp::invalid_node_index}, grid_.getPositionForStaggeredAt(tile)});
+        m_SparseGraph.addNode(
+            {{hasGround(tile) ? index : gp::invalid_node_index}, grid_.getPositionForStaggeredAt(tile)});
     }
     for (int index = 1; index <= grid_.tileCount(); ++index)
         if (const TileCoord tile = grid_.StaggeredIndexTiledMapCoord(index); isWalkable(tile))
@@ -24,8 +25,9 @@ void WalkMap::addGraphEdge(TileCoord from) {
         {{left, from.y - 1}, {right, from.y + 1}, {left, from.y + 1}, {right, from.y - 1}}};
     for (const TileCoord to : neighbours)
         if (isWalkable(to))
-            m_SparseGraph.addEdge({grid_.tiledMapCoordToStaggeredIndex(from), grid_.tiledMapCoordToStaggeredIndex(to),
-                                   (grid_.getPositionForStaggeredAt(to) - grid_.getPositionForStaggeredAt(from)).length()});
+            m_SparseGraph.addEdge(
+                {grid_.tiledMapCoordToStaggeredIndex(from), grid_.tiledMapCoordToStaggeredIndex(to),
+                 (grid_.getPositionForStaggeredAt(to) - grid_.getPositionForStaggeredAt(from)).length()});
 }
 
 bool WalkMap::isWalkable(TileCoord tile) const {

@@ -58,8 +58,8 @@ void DefenseAdjunction::fireVolley(Tower& tower, Progress& bar) {
     const int shots = tower.startVolley();
     if (shots == 0)
         return; // nobody mans it, and nobody will during the fight
-    auto shot = act::sequence(act::delay(tower.isGun() ? kShotSeconds : kThrowSeconds),
-                              act::call([&tower] { tower.fire(); }));
+    auto shot =
+        act::sequence(act::delay(tower.isGun() ? kShotSeconds : kThrowSeconds), act::call([&tower] { tower.fire(); }));
     run(act::sequence(act::repeat(std::move(shot), shots), act::call([this, &tower, &bar] { charge(tower, bar); })));
 }
 

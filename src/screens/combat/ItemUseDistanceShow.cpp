@@ -40,7 +40,9 @@ void ItemUseDistanceShow::drawBand(UseDistance distance) {
     // The picture lights the whole corridor, of which the window shows the slice.
     Node& window = band.add<Node>().setClipping(true);
     window.setPosition({0, nearLeft.y}).setSize({kScreenSize.width, farLeft.y - nearLeft.y});
-    window.add<Sprite>("#select_quyu.png").setAnchor({0.5, 0}).setPosition({kScreenCentre.x, GWalkEndPosY - nearLeft.y});
+    window.add<Sprite>("#select_quyu.png")
+        .setAnchor({0.5, 0})
+        .setPosition({kScreenCentre.x, GWalkEndPosY - nearLeft.y});
 
     const auto drawEdge = [&band](double y, double length) {
         Sprite& edge = band.add<Sprite>("#select_lines.png").setSlice({1, 1, 1, 1});

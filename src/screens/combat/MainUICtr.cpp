@@ -69,8 +69,9 @@ void MainUICtr::startRetreat() {
                                    TextStyle{.size = 36, .outline = 3, .align = Align::center});
     label.setName("countdown").setPosition(plate.size().centre());
     for (int second = 1; second <= kRetreatSeconds; ++second)
-        label.after(second,
-                    [&label, second] { label.setText(formatText(TEXTS::evacuationCountdown, kRetreatSeconds - second)); });
+        label.after(second, [&label, second] {
+            label.setText(formatText(TEXTS::evacuationCountdown, kRetreatSeconds - second));
+        });
     hud_.after(kRetreatSeconds, [this] { endRetreat(); });
 }
 

@@ -18,7 +18,9 @@ constexpr Blend kErase{BlendFactor::zero, BlendFactor::oneMinusSourceAlpha};
 } // namespace
 
 DayNightEffect::DayNightEffect(Stage& stage, const TimeSystemManager& clock, const Node& token)
-    : RenderTexture(stage, kResolution), clock_(clock), token_(token),
+    : RenderTexture(stage, kResolution),
+      clock_(clock),
+      token_(token),
       light_(add<Sprite>("light.png").setBlend(kErase).setScale(kLightScale)),
       darkvalue_(clock.isDayOrnight() ? 0 : kNightDarkness) {
     setName("night");

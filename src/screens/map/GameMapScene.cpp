@@ -46,16 +46,23 @@ GameMapScene::GameMapScene(Stage& stage, Context& context)
 GameMapScene::Visit GameMapScene::beginVisit(Stage& stage, Game& game) {
     game.data().playInScene = PlayScene::GameMapScene;
     game.clock().setZombieTideCheck(true);
-    for (const char* sheet : {"frames/mapFrames1", "equip_icon", "equip_icon1", "common", "task", "backpack", "frames/frames3"})
+    for (const char* sheet :
+         {"frames/mapFrames1", "equip_icon", "equip_icon1", "common", "task", "backpack", "frames/frames3"})
         stage.resources().loadSheet(sheet);
     auto [name, changed] = game.mapEvents().getMapName();
     return {std::move(name), changed};
 }
 
 GameMapScene::GameMapScene(Stage& stage, Context& context, const Visit& visit)
-    : Scene(stage), context_(context), game_(context.game), hud_(addAt<Layout>(GAMEMAP_UI_Z, "csd/GameMap.csb")),
-      tiledMap_(initMap(*this, visit.mapName)), walkMap_(readWalkMap(tiledMap_.data())),
-      isFirstVisit_(openPage(visit.mapName)), m_Player(initPlayer(visit.hasTravelled)), mapUICtr_(game_, hud_),
+    : Scene(stage),
+      context_(context),
+      game_(context.game),
+      hud_(addAt<Layout>(GAMEMAP_UI_Z, "csd/GameMap.csb")),
+      tiledMap_(initMap(*this, visit.mapName)),
+      walkMap_(readWalkMap(tiledMap_.data())),
+      isFirstVisit_(openPage(visit.mapName)),
+      m_Player(initPlayer(visit.hasTravelled)),
+      mapUICtr_(game_, hud_),
       mapFollowCtr_(tiledMap_, m_Player, walkMap_.grid()),
       dayNightEffect_(add<DayNightEffect>(game_.clock(), m_Player)),
       walker_(context, walkMap_, m_Player, mapFollowCtr_, [this] { leaveFor(SceneName::MainScene); }) {

@@ -13,7 +13,8 @@ constexpr Vec2 kEntranceOffset{0, 30};
 
 } // namespace
 
-MapObject::MapObject(Stage& stage, std::string buttonName, std::string_view frame, ConfirmLook confirm, double confirmGap)
+MapObject::MapObject(Stage& stage, std::string buttonName, std::string_view frame, ConfirmLook confirm,
+                     double confirmGap)
     : Node(stage), btn_(add<Button>(frame)), confirm_(confirm), confirmGap_(confirmGap) {
     btn_.setName(std::move(buttonName));
 }

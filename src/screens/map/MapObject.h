@@ -21,7 +21,8 @@ public:
 
 protected:
     /// The confirm button stands `confirmGap` higher above the object than the object's own button is high.
-    MapObject(Stage& stage, std::string buttonName, std::string_view frame, ConfirmLook confirm, double confirmGap = 10);
+    MapObject(Stage& stage, std::string buttonName, std::string_view frame, ConfirmLook confirm,
+              double confirmGap = 10);
 
     /// Adds a sprite under the button that plays the frames `prefix` + "1.png" and onwards for ever.
     Sprite& addLoop(std::string_view restingFrame, const std::string& prefix, int frames);

@@ -19,9 +19,15 @@ constexpr const char* kShieldName = "shieldLayer";
 
 MapWalker::MapWalker(Context& context, const WalkMap& map, Player& token, MapFollowCtr& camera,
                      std::function<void()> onEncounter)
-    : context_(context), map_(map), token_(token), tiledMap_(*token.parent()), scene_(*tiledMap_.parent()),
-      camera_(camera), drawNode_(tiledMap_.addAt<PathOutline>(GM_DRAW, map.grid())),
-      exploration_(context.game, map.grid()), onEncounter_(std::move(onEncounter)) {}
+    : context_(context),
+      map_(map),
+      token_(token),
+      tiledMap_(*token.parent()),
+      scene_(*tiledMap_.parent()),
+      camera_(camera),
+      drawNode_(tiledMap_.addAt<PathOutline>(GM_DRAW, map.grid())),
+      exploration_(context.game, map.grid()),
+      onEncounter_(std::move(onEncounter)) {}
 
 void MapWalker::moveToPoint(Vec2 point) {
     const TileCoord goal = map_.grid().vornPosToIsometricStaggeredCoord(tiledMap_.fromScreen(point));

@@ -34,7 +34,8 @@ Teleporter::Teleporter(Stage& stage, const ExitRecord& exit, bool isDoor)
 }
 
 void Teleporter::showAsRoad(int direction) {
-    const RoadLook look = direction >= 1 && direction <= std::ssize(kRoadLooks) ? kRoadLooks[direction - 1] : RoadLook{};
+    const RoadLook look =
+        direction >= 1 && direction <= std::ssize(kRoadLooks) ? kRoadLooks[direction - 1] : RoadLook{};
     btn().setFlipped(look.isMirrored).setPosition(look.signpost);
     addLoop("#chuansongmen1.png", "map_jiantou", 3)
         .setFlipped(look.isMirrored)

@@ -34,7 +34,8 @@ TEST(ResidenceLayer, SaysWhatKeepsThePartyAwake) {
 }
 
 TEST(ResidenceLayer, SleepPassesBehindACoverAndThenShowsGainsAndLosses) {
-    Session game{saveWith(atCampsite, [](Game& old) { old.party().getFightRoleDataForIndex(0).getAttribute().hp = 50; })};
+    Session game{
+        saveWith(atCampsite, [](Game& old) { old.party().getFightRoleDataForIndex(0).getAttribute().hp = 50; })};
     game.tap("housing").tap("sleepBtn").wait(1.75);
     EXPECT_NEAR(game.find("hand").rotation(), 180, 4);
     EXPECT_FALSE(game.canTap("closeBtn"));
