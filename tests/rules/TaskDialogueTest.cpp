@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace tolvane {
 namespace {
 
@@ -92,6 +94,67 @@ TEST(TaskDialogue, ItemsAreOnlyShownAndPeopleJoinWhileOneBedIsFree) {
         EXPECT_EQ(game.data().idlePeople, before + joining);
         EXPECT_EQ(game.pack().getDataNumForId(bandage), 6);
     }
+}
+
+/// Does what an accepted task asks for, as the fights and the pack would report it.
+void meetGoal(Game& game, const TaskRow& task) {
+    GameData& data = game.data();
+    data.fightIsWin |= task.target == TaskTarget::winBattle;
+    for (const auto [id, count] : task.targetnum) {
+        if (task.target == TaskTarget::holdItems)
+            game.pack().getData().push_back({id, count});
+        else if (data.killType == id)
+            data.noteKill += count;
+    }
+}
+
+/// Goes where a chain's task is, and takes it one stage further if it speaks there.
+void pursue(Game& game, TaskProgress& chain) {
+    const TaskRow& task = game.tables().GTaskData.at(chain.curTaskId);
+    TaskProgress* speaker = &chain;
+    if (task.contact == TaskContact::atPlace) {
+        const auto* map = std::get_if<std::string>(&task.contactnum);
+        speaker = map != nullptr ? game.tasks().findTaskToldOn(*map) : game.tasks().findTaskToldAtCampsite();
+    } else if (chain.curState == TASK_STATE::accepted) {
+        meetGoal(game, task);
+    }
+    if (speaker != nullptr)
+        talk(game, *speaker);
+    game.pack().getData().clear();
+}
+
+/// Of two markers on one spot, only the upper can be tapped.
+void expectNoMarkerUnderAnother(Game& game) {
+    std::set<int> spots;
+    for (const TaskProgress* chain : game.tasks().getDoingTaskList()) {
+        const TaskRow& task = game.tables().GTaskData.at(chain->curTaskId);
+        const auto& giver = chain->curState == TASK_STATE::unAccept ? task.acceptnpc : task.reachnpc;
+        ASSERT_TRUE(!giver || spots.insert(giver->id).second) << "task " << task.id << " hides another";
+    }
+}
+
+TEST(TaskDialogue, TheWholeStoryCanBePlayedInAnyOrder) {
+    constexpr int kMostVisits = 500;
+    for (int seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        TestGame game{{.gameTime = 3 * 1440}};
+        game.random().seed(seed);
+        for (int visit = 0; visit < kMostVisits && !game.tasks().getDoingTaskList().empty(); ++visit) {
+            ASSERT_NO_FATAL_FAILURE(expectNoMarkerUnderAnother(game));
+            const auto chains = game.tasks().getDoingTaskList();
+            pursue(game, *chains[game.random().index(chains.size())]);
+        }
+        EXPECT_EQ(game.tasks().completeTask().size(), game.tables().GTaskData.size());
+    }
+}
+
+TEST(TaskDialogue, ATaskThatWaitsElsewhereKeepsALaterOneFromTellingItself) {
+    TestGame game;
+    EXPECT_EQ(game.tasks().findTaskToldOn("map_101.tmx"), nullptr);
+    talk(game, *game.tasks().findTaskToldOn("map_1001.tmx"));
+    EXPECT_EQ(game.tasks().findTaskToldOn("map_101.tmx"), nullptr);
+    talk(game, *game.tasks().findTaskToldAtCampsite());
+    EXPECT_NE(game.tasks().findTaskToldOn("map_101.tmx"), nullptr);
 }
 
 } // namespace

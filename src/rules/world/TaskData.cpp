@@ -35,6 +35,26 @@ std::vector<TaskProgress*> TaskData::getDoingTaskList() {
     return visible;
 }
 
+TaskProgress* TaskData::findTaskToldOn(const std::string& mapName) {
+    for (TaskProgress* chain : getDoingTaskList()) {
+        if (const TaskRow& row = tables_.GTaskData.at(chain->curTaskId); row.contact == TaskContact::atPlace) {
+            const auto* place = std::get_if<std::string>(&row.contactnum);
+            return place != nullptr && *place == mapName ? chain : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+TaskProgress* TaskData::findTaskToldAtCampsite() {
+    for (TaskProgress* chain : getDoingTaskList()) {
+        const int* contact = std::get_if<int>(&tables_.GTaskData.at(chain->curTaskId).contactnum);
+        if (contact != nullptr && *contact == 0) {
+            return chain;
+        }
+    }
+    return nullptr;
+}
+
 void TaskData::complete(TaskProgress& chain) {
     completeTask_.push_back(chain.curTaskId);
     chain.curState = TASK_STATE::unAccept;

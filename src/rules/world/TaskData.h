@@ -19,6 +19,12 @@ public:
     /// The live entries of the chains whose current task is visible, offered or accepted, by ascending chain.
     [[nodiscard]] std::vector<TaskProgress*> getDoingTaskList();
 
+    /// The task that speaks by itself when this map is entered, or null. Of the tasks that tell themselves only the
+    /// first may, so one that waits elsewhere keeps the others silent.
+    [[nodiscard]] TaskProgress* findTaskToldOn(const std::string& mapName);
+    /// The first task that speaks by itself at the campsite, or null.
+    [[nodiscard]] TaskProgress* findTaskToldAtCampsite();
+
     /// The ids of the tasks that have been completed.
     [[nodiscard]] const std::vector<int>& completeTask() const { return completeTask_; }
 

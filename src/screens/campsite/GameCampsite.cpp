@@ -32,7 +32,8 @@ GameCampsite::GameCampsite(Stage& stage, Context& context)
     wireButtons();
     refreshRain();
     game.save();
-    openWaitingTask();
+    if (TaskProgress* chain = game.tasks().findTaskToldAtCampsite())
+        addAt<TaskLayer>(GAMEMAP_TASK_ICON_Z, context, *chain);
     setUpdating(true);
     game.clock().setZombieTideCheck(true);
 }
@@ -68,17 +69,6 @@ void GameCampsite::wireButtons() {
 
 void GameCampsite::refreshRain() {
     showRain(*this, context_.game.clock().isRainning());
-}
-
-void GameCampsite::openWaitingTask() {
-    Game& game = context_.game;
-    for (TaskProgress* chain : game.tasks().getDoingTaskList()) {
-        const int* contact = std::get_if<int>(&game.tables().GTaskData.at(chain->curTaskId).contactnum);
-        if (contact != nullptr && *contact == 0) {
-            addAt<TaskLayer>(GAMEMAP_TASK_ICON_Z, context_, *chain);
-            return;
-        }
-    }
 }
 
 } // namespace tolvane

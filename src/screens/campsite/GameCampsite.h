@@ -21,7 +21,6 @@ private:
 
     void wireButtons();
     void refreshRain();
-    void openWaitingTask();
 
     Context& context_;
     Node& layout_;

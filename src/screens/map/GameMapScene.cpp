@@ -191,16 +191,8 @@ void GameMapScene::checkTask() {
             walker_.eventMove(marker, [this, &chain] { openTask(chain); });
         });
 
-    // Of the tasks that tell themselves, only the first may speak.
-    for (TaskProgress* chain : game_.tasks().getDoingTaskList()) {
-        const TaskRow& row = game_.tables().GTaskData.at(chain->curTaskId);
-        if (row.contact != TaskContact::atPlace)
-            continue;
-        if (const auto* place = std::get_if<std::string>(&row.contactnum);
-            place != nullptr && *place == game_.mapEvents().curMapName())
-            openTask(*chain);
-        break;
-    }
+    if (TaskProgress* chain = game_.tasks().findTaskToldOn(game_.mapEvents().curMapName()))
+        openTask(*chain);
 }
 
 void GameMapScene::initBtn() {

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "screens/map/MapObject.h"
 #include "screens/map/ReadTiledMap.h"
+#include "screens/map/TaskBtn.h"
 #include "support/Explorer.h"
 
 #include <gmock/gmock.h>
@@ -68,6 +69,9 @@ void expectEveryObjectInReach(Session& game) {
         const Node* taker = TouchRouter::nodeAt(game.scene(), object->btn().screenRect().centre());
         EXPECT_TRUE(game.canTap(object->btn()))
             << "at " << tile.x << "," << tile.y << " it lies under " << (taker != nullptr ? taker->name() : "the edge");
+        object->showOkBtn(game.scene(), [](bool) {});
+        EXPECT_LE(game.find("okBtn").screenRect().top(), kScreenSize.height);
+        game.tapAt({1, 1});
     }
 }
 
@@ -89,18 +93,22 @@ struct Survey {
         SCOPED_TRACE(name);
         const GameMapScene& scene = Explorer{game}.map();
         const WalkMap& map = scene.walkMap();
-        const TileMapData& source = game.all<TileMap>().at(0)->data();
+        TileMap& tiledMap = *game.all<TileMap>().at(0);
+        const TileMapData& source = tiledMap.data();
         const MapPlan& plan = plans[name] = readPlan(source);
 
         EXPECT_TRUE(source.rows % 2 == 0 && source.rows >= 44 && source.columns >= 7);
         EXPECT_TRUE(floorPlans.insert(floorPlan(map)).second);
         expectShortestPaths(map, scene.partyTile());
         expectSafeArrivals(map, plan, scene.partyTile());
-        expectEveryObjectInReach(game);
         for (const auto& [giver, tile] : readObjects(source, "renwu")) {
-            EXPECT_FALSE(map.pathNextTo(scene.partyTile(), tile).empty()) << "giver " << giver;
             givers.insert(giver);
+            // Most givers show only later in the story.
+            if (!game.shows("giver_" + std::to_string(giver)))
+                tiledMap.addAt<TaskBtn>(kTopZ, "task_renwup2.png", TaskNpc{"task_npc4", giver})
+                    .setPosition(map.grid().getPositionForStaggeredAt(tile));
         }
+        expectEveryObjectInReach(game);
     }
 
     void visitAllBeyond(Session& game, const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "rules/Texts.h"
+#include "screens/combat/MainScene.h"
 #include "screens/map/MapObject.h"
 #include "screens/tasks/TaskList.h"
 #include "support/Explorer.h"
@@ -48,7 +49,7 @@ TEST(TaskLayer, ATaskIsPutOffTakenAndHandedIn) {
     party.use("giver_118").listen();
     EXPECT_EQ(game.text("fightBtn"), "战斗");
     game.tap("fightBtn");
-    EXPECT_FALSE(game.passLoading().shows<GameMapScene>());
+    EXPECT_TRUE(game.passLoading().shows<MainScene>());
     EXPECT_EQ(game.game().mapEvents().getFightZombieData()->id, 801);
 }
 
