@@ -18,16 +18,12 @@ Exploration::Exploration(Game& game, StaggeredGrid grid)
 StepOutcome Exploration::step(TileCoord tile, bool isLast) {
     game_.party().setPlayerPos(grid_.standingPoint(tile));
     const bool isIndoors = isInRoom(game_.mapEvents().curMapName());
-    if (game_.clock().timeStep(isIndoors ? kRoomStepMinutes : game_.tables().GTimeData.oneStepTime))
+    const int minutes = isIndoors ? kRoomStepMinutes : game_.tables().GTimeData.oneStepTime;
+    // After the last step the needs wait for their next update, so nobody starves on the threshold.
+    if (isLast ? game_.clock().timeStep(minutes) : game_.spendTime(minutes))
         return StepOutcome::tide;
-
-    if (isLast) {
+    if (isLast)
         game_.save();
-    } else {
-        game_.ui().dispatchMessage(receivers::MapUICtr, func::updatMapTime{});
-        for (RoleData& member : game_.party().getFightRoleData())
-            member.updatePropertyByTime(true);
-    }
 
     const ZombieRecord* met = checkEvent(tile);
     if (met == nullptr)

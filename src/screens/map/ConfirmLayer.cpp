@@ -14,9 +14,8 @@ ConfirmLayer::ConfirmLayer(Stage& stage, const ConfirmLook& look, Vec2 foot, Ans
 }
 
 void ConfirmLayer::keepOnScreen() {
-    const Vec2 margin = button_.size().centre();
-    button_.setPosition({std::clamp(button_.position().x, margin.x, kScreenSize.width - margin.x),
-                         std::min(button_.position().y, kScreenSize.height - margin.y)});
+    const double margin = button_.size().width / 2;
+    button_.setPosition({std::clamp(button_.position().x, margin, kScreenSize.width - margin), button_.position().y});
 }
 
 void ConfirmLayer::finish(bool isConfirmed) {

@@ -19,7 +19,7 @@ public:
     /// The middle of the button's lower edge stands at `foot`, a point of the screen.
     ConfirmLayer(Stage& stage, const ConfirmLook& look, Vec2 foot, Answer answer);
 
-    /// Moves the button in from the sides and the top of the screen, as far as it sticks out.
+    /// Moves the button in from the sides of the screen, as far as it sticks out.
     void keepOnScreen();
 
 private:

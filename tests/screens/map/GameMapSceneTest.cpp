@@ -2,6 +2,8 @@
 #include "engine/graphics/Progress.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/ui/Button.h"
+#include "screens/campsite/GameCampsite.h"
+#include "screens/combat/MainScene.h"
 #include "screens/common/ReliveLayer.h"
 #include "screens/map/MapInfo.h"
 #include "screens/map/MapObject.h"
@@ -104,10 +106,15 @@ TEST(GameMapScene, AnObjectsConfirmButtonStaysOnTheScreen) {
     MapObject& door = game.nearest("exit_map_1002.tmx");
     Node& tiledMap = *door.parent();
     game.lookAt(game.map().partyTile());
-    tiledMap.setPosition(tiledMap.position() + Vec2{1070, 1900} - door.toScreen({}));
-    door.showOkBtn(game.scene(), [](bool) {});
-    const Rect button = game.find("okBtn").screenRect();
-    EXPECT_EQ((Size{button.right(), button.top()}), kScreenSize);
+    const auto confirmButtonAt = [&](double x) {
+        tiledMap.setPosition(tiledMap.position() + Vec2{x, 900} - door.toScreen({}));
+        game.tap(door.btn());
+        const Rect button = game.find("okBtn").screenRect();
+        game.tapAt(kScreenCentre);
+        return button;
+    };
+    EXPECT_EQ(confirmButtonAt(1070).right(), kScreenSize.width);
+    EXPECT_EQ(confirmButtonAt(10).x, 0);
 }
 
 TEST(GameMapScene, TheDockOpensItsScreensOverTheMap) {
@@ -151,7 +158,7 @@ TEST(GameMapScene, ACollectionPointAndTheCampsiteOpenWhenTheyAreReached) {
     game.use("collect_6");
     game.tap("close");
     game.use("campsite");
-    EXPECT_FALSE(game.passLoading().shows<GameMapScene>());
+    EXPECT_TRUE(game.passLoading().shows<GameCampsite>());
 }
 
 TEST(GameMapScene, TheTravelDialogCanBeLeftButNotAfterGo) {
@@ -183,7 +190,7 @@ TEST(GameMapScene, AGroupStartsItsFightAndIsGoneOnceBeaten) {
     const Vec2 place = game.nearest("zombie_101").position();
     game.use("zombie_101");
     game.passLoading();
-    EXPECT_FALSE(game.shows<GameMapScene>());
+    EXPECT_TRUE(game.shows<MainScene>());
     EXPECT_EQ(game.game().mapEvents().getFightZombieData()->id, 101);
 
     game.game().mapEvents().removeFightZombie();
@@ -219,14 +226,28 @@ TEST(GameMapScene, ATideAtTheDoorKeepsThePartyFromGoingThrough) {
     EXPECT_EQ(game.data().mapEvent.nextMapName, "map_1001.tmx");
 }
 
-TEST(GameMapScene, StarvingOnTheWayEndsTheWalk) {
-    OnTheMap game{outsideTheFirstRoom};
-    for (RoleData& member : game.game().party().getFightRoleData()) {
+void bringToTheBrink(Game& game) {
+    for (RoleData& member : game.party().getFightRoleData()) {
         RoleAttributes& role = member.getAttribute();
         role.hp = 1;
         role.food = role.water = 0;
         role.preFoodDT = role.preWaterDT = 0;
     }
+}
+
+TEST(GameMapScene, StarvingOnTheStepThatStartsATideLosesTheTideAndNothingElse) {
+    OnTheMap game{outsideTheFirstRoom, atTime(7, 12)};
+    bringToTheBrink(game.game());
+    game.walkTo(game.tileAt(4));
+    EXPECT_TRUE(game.game().party().isPartyDown());
+    EXPECT_TRUE(game.passLoading().shows<MainScene>());
+    EXPECT_TRUE(game.passLoading(60).wait(1).canTap("taskBtn"));
+    EXPECT_EQ(game.data().zembie_tide_num, 1);
+}
+
+TEST(GameMapScene, StarvingOnTheWayEndsTheWalk) {
+    OnTheMap game{outsideTheFirstRoom};
+    bringToTheBrink(game.game());
     const int start = game.minutes();
     game.walkTo(game.tileAt(4));
     EXPECT_TRUE(game.wait(2).canTap("relive"));
