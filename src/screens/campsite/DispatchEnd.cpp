@@ -7,7 +7,8 @@
 
 namespace tolvane {
 
-DispatchEnd::DispatchEnd(Stage& stage, Context& context, const ExpeditionRecord& expedition)
+DispatchEnd::DispatchEnd(Stage& stage, Context& context, const ExpeditionRecord& expedition,
+                         std::function<void()> onSettled)
     : Screen(stage, context, "csd/dispatchEnd.csb") {
     const DespatchRow& mission = game().tables().GDespatchData.at(expedition.id);
     const Settlement settlement = reckon(game(), expedition);
@@ -22,11 +23,13 @@ DispatchEnd::DispatchEnd(Stage& stage, Context& context, const ExpeditionRecord&
     showRewards(layout(), "icon", game().tables(), mission);
 
     onClick("closeBtn", [this] { close(); });
-    onClick("ok", [this, settlement] {
-        if (settle(game(), settlement))
-            close();
-        else
+    onClick("ok", [this, settlement, onSettled = std::move(onSettled)] {
+        if (!settle(game(), settlement)) {
             showPrompt(TEXTS::dis_warehouse_is_ful);
+            return;
+        }
+        onSettled();
+        close();
     });
 }
 

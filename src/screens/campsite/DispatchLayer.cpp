@@ -39,14 +39,13 @@ void DispatchLayer::addRow(const ExpeditionRecord& expedition) {
     row.find("underWay").setVisible(minutes > 0);
     row.find("settlement").setVisible(minutes == 0).onTap([this, &row, expedition] {
         list_.removeRow(row);
-        showWhetherEmpty();
-        add<DispatchEnd>(context(), expedition);
+        add<DispatchEnd>(context(), expedition, [this] { showWhetherEmpty(); });
     });
     showWhetherEmpty();
 }
 
 void DispatchLayer::showWhetherEmpty() {
-    widget("emptyList").setVisible(list_.rows().empty());
+    widget("emptyList").setVisible(game().campsite().getDispatchData().empty());
 }
 
 } // namespace tolvane

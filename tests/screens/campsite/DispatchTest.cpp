@@ -80,6 +80,7 @@ TEST(DispatchEnd, KeepsTheExpeditionWhenClosedOrWhenTheWarehouseIsFull) {
     Session game{saveWith(atCampsite, onMission(1, {6, 0, 10, 10}))};
     game.tap("dispatch").tap("settlement").tap("closeBtn");
     EXPECT_EQ(rows(game), 0);
+    EXPECT_FALSE(game.shows("emptyList"));
 
     const int grids = game.game().warehouse().getMaxPackGridNum();
     game.game().warehouse().setMaxPackGridNum(grids - game.game().warehouse().freeGrids() + 1);
