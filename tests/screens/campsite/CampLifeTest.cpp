@@ -135,6 +135,25 @@ TEST(CampLife, TheDefencePostShowsTheWeaponsJustStored) {
     EXPECT_EQ(game.text("node3Num"), "/2");
 }
 
+TEST(CampLife, ThePostedDefendersWinATideThatThePartySleptInto) {
+    Session game{saveWith(atCampsite, atTime(7, 12), buildingsAt(3), idlePeople(20))};
+    game.tap("defense").tap("adjust_p");
+    tapTimes(game, "addBtn", 20).tap("okBtn").tap("closeBtn");
+    const int defenders = game.data().defenseData.peopleValue;
+    game.tap("housing").tap("sleepBtn");
+    ASSERT_TRUE(game.passLoading().shows<MainScene>());
+
+    game.waitUntil([&] { return game.shows("leaveBtn"); }, 300).tap("getAllBtn").tap("leaveBtn");
+    ASSERT_TRUE(game.passLoading().shows<GameCampsite>());
+    EXPECT_EQ(game.text("tade/text"), "尸潮将在第14天来临");
+    EXPECT_EQ(game.audio().music, "mapBg");
+    EXPECT_EQ(game.restart().tap("defense").text("levelName"), "防御所lv3");
+    EXPECT_EQ(game.data().defenseData.peopleValue, defenders);
+
+    // The next hour is a quiet one.
+    EXPECT_TRUE(game.tap("closeBtn").tap("housing").tap("sleepBtn").wait(2.1).shows<RestInfo>());
+}
+
 TEST(CampLife, ThePartySleepsOnIntoATideAndComesBackToADamagedCampsite) {
     Session game{saveWith(atCampsite, atTime(7, 11), buildingsAt(2))};
     game.tap("housing");
