@@ -34,6 +34,7 @@ void DefenseLayer::refresh() {
     setText("weaponText", formatText(TEXTS::dis_weapon, post.weaponValue));
     showTally("node1", post.peopleValue);
     showTally("node2", post.peopleValue);
+    widget("noThrowers").setVisible(!hasThrowingTower(game()));
     showTally("node3", post.weaponValue);
     widget<Sprite>("iconShow").setFrame(buildingPicture(Building::defense, post.level));
     setText("levelName", buildingName(Building::defense, post.level));

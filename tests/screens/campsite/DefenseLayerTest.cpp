@@ -1,4 +1,5 @@
 #include "engine/graphics/Progress.h"
+#include "support/CampSaves.h"
 #include "support/Session.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,13 @@ TEST(DefenseLayer, PostsIdlePeopleUntilItIsFullAndLeavesSavingToOthers) {
     EXPECT_EQ(game.text("workPeople"), "工作人口:6");
     EXPECT_EQ(game.text("idlePeople"), "闲置人口:4");
     EXPECT_EQ(game.saved().defenseData.peopleValue, 6);
+}
+
+TEST(DefenseLayer, ShowsThrowersOnlyFromTheLevelThatHasTheirTower) {
+    for (const int level : {2, 3}) {
+        Session game{saveWith(atCampsite, buildingsAt(level))};
+        EXPECT_EQ(game.tap("defense").shows("noThrowers"), level == 2);
+    }
 }
 
 } // namespace tolvane
