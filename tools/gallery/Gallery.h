@@ -31,6 +31,7 @@ void campsiteShots(Gallery& gallery);
 void commonShots(Gallery& gallery);
 void combatShots(Gallery& gallery);
 void mapShots(Gallery& gallery);
+void monsterShots(Gallery& gallery);
 void inventoryShots(Gallery& gallery);
 void craftingShots(Gallery& gallery);
 

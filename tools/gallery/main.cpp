@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     campsiteShots(gallery);
     commonShots(gallery);
     combatShots(gallery);
+    monsterShots(gallery);
     mapShots(gallery);
     inventoryShots(gallery);
     craftingShots(gallery);
