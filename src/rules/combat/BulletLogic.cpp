@@ -55,7 +55,7 @@ std::optional<Strike> BulletLogic::attack() {
 }
 
 bool BulletLogic::fire(WeaponCopy& gun) {
-    if (isReloading_) {
+    if (isFillClip()) {
         return false;
     }
     if (gun.cur_gun_clip == 0) {

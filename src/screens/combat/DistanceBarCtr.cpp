@@ -7,6 +7,9 @@
 namespace tolvane {
 namespace {
 
+/// An arrow's plate hides some of the digits of another that is less than this far above it.
+constexpr double kReadableGap = 32;
+
 std::string withUnit(int distance) {
     return std::to_string(distance) + '/';
 }
@@ -22,6 +25,7 @@ void DistanceBarCtr::Update() {
     });
 
     int depth = 0;
+    const Arrow* farther = nullptr;
     for (const auto& [id, distance, monster] : distances_.getDistanceList()) {
         if (distance == DistanceList::kUnmeasured) {
             arrows_.emplace(id, addArrow());
@@ -33,6 +37,10 @@ void DistanceBarCtr::Update() {
         arrow.sprite.setPosition({bar_.size().width / 2, bar_.size().height * share}).setZ(++depth);
         if (std::exchange(arrow.distance, distance) != distance)
             arrow.label.setText(withUnit(distance));
+        arrow.label.setVisible(true);
+        if (farther && farther->sprite.position().y - arrow.sprite.position().y < kReadableGap)
+            farther->label.setVisible(false);
+        farther = &arrow;
     }
 }
 

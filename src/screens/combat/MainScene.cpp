@@ -77,13 +77,15 @@ void MainScene::startWaves() {
 void MainScene::tick(double seconds) {
     const Battle::Standing standing = battle_.tick(seconds);
     mainUICtr_.updateZombieNum(battle_.zombleTotalNum());
+    if (standing == Battle::Standing::lost) {
+        lose();
+        return;
+    }
     distanceBar_.Update();
     orderMonsters();
     itemEffects_.Update(battle_.distances());
     if (standing == Battle::Standing::won)
         win();
-    else if (standing == Battle::Standing::lost)
-        lose();
 }
 
 void MainScene::orderMonsters() {

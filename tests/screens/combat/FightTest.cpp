@@ -1,5 +1,7 @@
 #include "engine/graphics/Progress.h"
+#include "engine/graphics/Skeleton.h"
 #include "rules/Texts.h"
+#include "rules/combat/Corridor.h"
 #include "screens/campsite/GameCampsite.h"
 #include "screens/combat/DefenseAdjunction.h"
 #include "screens/combat/MonsterFigure.h"
@@ -15,6 +17,7 @@ namespace tolvane {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 
 constexpr int kWalker = 1, kFatty = 3;
 constexpr int kRevolver = 10101, kPistolRound = 9011;
@@ -33,6 +36,20 @@ void killAll(Session& game, MainScene& fight) {
     for (const Monster* monster : monstersOf(fight))
         game.game().Dispatch().dispatchMessage(std::nullopt, monster->id, StateEnum::bomb{99'999});
     game.step();
+}
+
+/// Steps for as long as the condition holds, or at most a minute. Returns how many frames that took.
+int framesWhile(Session& game, const std::function<bool()>& condition) {
+    int frames = 0;
+    for (; frames < 3600 && condition(); ++frames)
+        game.step();
+    return frames;
+}
+
+/// How many sprites show this frame.
+std::size_t countShown(const Session& game, std::string_view frame) {
+    std::vector<Sprite*> sprites = game.all<Sprite>();
+    return std::erase_if(sprites, [frame](const Sprite* sprite) { return sprite->frameName() == frame; });
 }
 
 /// Sets the wall clock to a second at which a retreat succeeds, or fails.
@@ -153,6 +170,30 @@ TEST(Fight, TheTowersCanWinATideAlone) {
     EXPECT_EQ(game.data().defenseData.level, 3);
 }
 
+TEST(Fight, AThrowerWastesItsTurnOnMonstersOutOfRangeButWaitsInAnEmptyCorridor) {
+    Tables tables = tablesWithWaves({{kFatty, 1}, {kFatty, 1}}, 49);
+    EnemyGroupRow group = tables.GEnemy_groupData.at(kStagedGroup);
+    group.appear_time = 99;
+    tables.GEnemy_groupData.put(group);
+    // It charges for 15 s and throws 1 s later. A monster comes into its range only after 20 s.
+    const struct {
+        bool isCorridorEmpty;
+        double throwSeconds;
+    } cases[]{{false, 32}, {true, 21.1}};
+    for (const auto& [isCorridorEmpty, throwSeconds] : cases) {
+        Session game{saveWith(atCampsite, defencePost(3, 1)), tables};
+        MainScene& tide = startFight(game, {kStagedGroup, true});
+        if (isCorridorEmpty)
+            killAll(game, tide);
+        else
+            game.game().Dispatch().dispatchMessage(std::nullopt, monstersOf(tide)[0]->id, StateEnum::unconscious{99});
+        game.wait(20);
+        tide.battle().getEntityManager().createMons(kFatty, {540, corridor::yAt(35)});
+        const int frames = framesWhile(game, [&] { return tide.battle().getPropItemsDeal().size() == 0; });
+        EXPECT_NEAR(20 + frames * kFrameSeconds, throwSeconds, 0.15);
+    }
+}
+
 TEST(Fight, ALostTideDamagesTheCampsiteAndLeavesEvenWithWavesToCome) {
     const Tables tables = tablesWithWaves({{kFatty, 9}, {kFatty, 1}, {kFatty, 1}}, 1);
     Session game{saveWith(atCampsite, defencePost(3, 2), partyHp(5)), tables};
@@ -205,6 +246,71 @@ TEST(Fight, TouchingAMonsterMovesTheCrosshairAndTheFireToIt) {
     EXPECT_EQ(fight.getSelectTarget(), nullptr);
 }
 
+TEST(Fight, AFigureShowsWhatBefallsItsMonsterForJustAsLongAndOutlivesIt) {
+    const Tables tables = tablesWithWaves({{kFatty, 1}, {kFatty, 1}}, 49);
+    Session game{saveWith(pastTheGuide), tables};
+    MainScene& fight = startFight(game, {kStagedGroup});
+    const int id = monstersOf(fight).front()->id;
+    const Handle<Skeleton> skeleton = *game.all<Skeleton>().front();
+    const auto send = [&](const EntityMessage& message) {
+        game.game().Dispatch().dispatchMessage(std::nullopt, id, message);
+    };
+    const struct {
+        EntityMessage message;
+        const char* frame;
+        int ticks;
+    } cases[]{{StateEnum::burning{3, 1}, "ranshao.png", 182},  {StateEnum::bleed{1, 1}, "liuxue.png", 61},
+              {StateEnum::slowdown{2, 50}, "jiansu.png", 122}, {StateEnum::unconscious{1}, "xuanyun.png", 61},
+              {StateEnum::hurt{1}, "guaiwuxue1.png", 43},      {StateEnum::bomb{1}, "guaiwuxue1.png", 31}};
+    for (const auto& shown : cases) {
+        send(shown.message);
+        EXPECT_EQ(framesWhile(game, [&] { return countShown(game, shown.frame) == 1; }), shown.ticks) << shown.frame;
+        EXPECT_EQ(skeleton->animationName(), "walk");
+    }
+
+    send(StateEnum::unconscious{9});
+    send(StateEnum::hurt{1});
+    EXPECT_EQ(framesWhile(game, [&] { return skeleton->tint() != kWhite; }), 13);
+    EXPECT_EQ(skeleton->animationName(), "standby");
+
+    killAll(game, fight);
+    EXPECT_THAT(skeleton->animationName(), testing::StartsWith("dead"));
+    EXPECT_NEAR(framesWhile(game, [&] { return static_cast<bool>(skeleton); }), 48, 1);
+}
+
+TEST(Fight, TheDistanceBarHasAnArrowForEachMonsterAndNoHalfCoveredDigits) {
+    const Tables tables = tablesWithWaves({{kFatty, 3}}, 49);
+    Session game{saveWith(pastTheGuide), tables};
+    MainScene& fight = startFight(game, {kStagedGroup});
+    const auto readable = [&] {
+        std::vector<std::string> texts;
+        for (const Node* arrow : game.find("distanceBar").children())
+            if (const auto& label = dynamic_cast<DigitLabel&>(*arrow->children().front()); label.isVisible())
+                texts.push_back(label.text());
+        return texts;
+    };
+    const std::vector<Monster*> monsters = monstersOf(fight);
+    monsters[0]->setY(corridor::yAt(30));
+    monsters[1]->setY(corridor::yAt(31));
+    game.step();
+    EXPECT_EQ(countShown(game, "jiantou.png"), 3u);
+    EXPECT_THAT(readable(), ElementsAre("49/", "30/"));
+
+    monsters[0]->hurt(9999);
+    game.step();
+    EXPECT_EQ(countShown(game, "jiantou.png"), 2u);
+    EXPECT_THAT(readable(), ElementsAre("49/", "31/"));
+}
+
+TEST(Fight, APartyThatEntersFallenLosesBeforeAnythingMoves) {
+    const Tables tables = tablesWithWaves({{kWalker, 1}}, 49);
+    Session game{saveWith(pastTheGuide), tables};
+    partyHp(0)(game.game());
+    startFight(game, {kStagedGroup});
+    EXPECT_TRUE(game.step().shows<ReliveLayer>());
+    EXPECT_EQ(game.find("distanceBar").children().size(), 1u);
+}
+
 TEST(Fight, ThePageSwapsWeaponsAndWarnsOnceOfAnEmptyGun) {
     const Tables tables = tablesWithWaves({{kFatty, 1}}, 15);
     Session game{saveWith(pastTheGuide, wielding(0, {10251, kRevolver}), wielding(1, {})), tables};
@@ -242,6 +348,16 @@ TEST(Belt, AMissCostsNothingAndAUseCoolsTheItemUsedEvenWithItsLastUnit) {
     chooseFromBelt(game, 1, 2);
     EXPECT_TRUE(game.shows("belt"));
     EXPECT_TRUE(game.wait(1).tap("beltItem2").shows("ItemUseDistanceNode"));
+}
+
+TEST(Belt, AMemberWhoFallsDuringTheAimingCannotBeTreated) {
+    const Tables tables = tablesWithWaves({{kFatty, 1}}, 49);
+    Session game{saveWith(pastTheGuide, onBelt(0, {{kBandage, 1}})), tables};
+    MainScene& fight = startFight(game, {kStagedGroup});
+    chooseFromBelt(game, 1, 1);
+    fight.battle().getEntityManager().getFightRoleList()[2]->hurt(999);
+    EXPECT_FALSE(game.step().tapAt(game.find("roleHead3").screenRect().centre()).shows("ItemUseDistanceLayout"));
+    EXPECT_EQ(game.game().party().getFightRoleDataForIndex(0).getBeltData().size(), 1u);
 }
 
 TEST(Belt, AnEffectIsDrawnBetweenTheMonstersAndFollowsTheSpeedButton) {
