@@ -32,9 +32,11 @@ public:
                                                   {kScreenCentre.x, corridor::yAt(distance)});
             }
         }
-        for (auto& [id, monster] : battle.getEntityManager().monsters())
-            if (monster.distance() == 3)
+        for (auto& [id, monster] : battle.getEntityManager().monsters()) {
+            if (monster.distance() == 3) {
                 monster.setY(corridor::yAt(49));
+            }
+        }
     }
 
 private:

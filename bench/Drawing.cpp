@@ -31,14 +31,16 @@ double measureFloor(HeadlessPlayer& player) {
     Renderer& renderer = player.draw();
     const auto frame = [&] {
         renderer.beginFrame();
-        for (int layer = 0; layer < kLayers; ++layer)
+        for (int layer = 0; layer < kLayers; ++layer) {
             Brush{renderer}.stamp(veil, {0, 0, size.width, size.height}, renderer.visibleArea());
+        }
         finish(renderer);
     };
     frame();
     double total = 0;
-    for (int i = 0; i < kFrames; ++i)
+    for (int i = 0; i < kFrames; ++i) {
         total += millisecondsOf(frame);
+    }
     return total / kFrames;
 }
 
@@ -47,8 +49,9 @@ void compareWithFloor(benchmark::State& state, HeadlessPlayer& player, double mo
     frame();
     const double floor = measureFloor(player);
     double total = 0;
-    for ([[maybe_unused]] const auto iteration : state)
+    for ([[maybe_unused]] const auto iteration : state) {
         total += millisecondsOf(frame);
+    }
     const double each = total / static_cast<double>(state.iterations());
     state.SetLabel(fmt::format("{:.2f} ms = {:.2f} x the floor of {:.2f} ms; target: at most {} x", each, each / floor,
                                floor, mostFloors));

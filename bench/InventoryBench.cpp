@@ -9,8 +9,9 @@ namespace {
 /// The largest pack there is, three of the largest bags and six cases, with another item in every grid.
 void fullPack(Game& game) {
     game.pack().setMaxPackGridNum(6 + 3 * 15 + 6 * 5);
-    for (const ItemRow& item : game.tables().GItemData)
+    for (const ItemRow& item : game.tables().GItemData) {
         game.pack().addData({item.id}, item.backpack_stacking);
+    }
 }
 
 void scrollFullPack(benchmark::State& state) {

@@ -30,13 +30,16 @@ void tapOnTheFarthestObject(benchmark::State& state) {
     const WalkMap& map = scene.walkMap();
     const TileCoord party = scene.partyTile();
     TileCoord farthest = party;
-    for (const MapObject* object : game.all<MapObject>())
+    for (const MapObject* object : game.all<MapObject>()) {
         if (const TileCoord tile = object->TiledMapCoord(map.grid());
-            map.pathNextTo(party, tile).size() > map.pathNextTo(party, farthest).size())
+            map.pathNextTo(party, tile).size() > map.pathNextTo(party, farthest).size()) {
             farthest = tile;
+        }
+    }
 
-    for (auto _ : state)
+    for (auto _ : state) {
         benchmark::DoNotOptimize(map.pathNextTo(party, farthest));
+    }
     state.counters["steps"] = static_cast<double>(map.pathNextTo(party, farthest).size() - 1);
     state.counters["target_ms"] = kMostSearchMilliseconds;
 }

@@ -40,8 +40,9 @@ double timeStop(Session& game, std::size_t step) {
         game.game().mapEvents().setFightZombieData(FightRecord{group->id});
         return timeChangeTo(game, SceneName::MainScene);
     }
-    if (step % 10 == 9)
+    if (step % 10 == 9) {
         return timeChangeTo(game, SceneName::GameCampsite);
+    }
     // Seven shares no factor with the number of maps, so the tour visits all of them and keeps changing cities.
     const auto stop = static_cast<int>((step * 7 + step / 55) % tables.GMap_messageData.size());
     game.game().mapEvents().setNextMapNameAndTargetIdx((tables.GMap_messageData.begin() + stop)->map_name, 1);
@@ -51,11 +52,13 @@ double timeStop(Session& game, std::size_t step) {
 void firstFrame(benchmark::State& state) {
     const std::string command = fmt::format("'{}bench' {}", Files::programFolder(), kFirstFrameOption);
     double slowest = 0;
-    for ([[maybe_unused]] const auto iteration : state)
+    for ([[maybe_unused]] const auto iteration : state) {
         slowest = std::max(slowest, millisecondsOf([&] {
-                               if (std::system(command.c_str()) != 0)
+                               if (std::system(command.c_str()) != 0) {
                                    state.SkipWithError("the game did not start");
+                               }
                            }));
+    }
     state.SetLabel(fmt::format("slowest launch {:.0f} ms; target: at most 1000 ms", slowest));
 }
 BENCHMARK(firstFrame)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -91,8 +94,9 @@ void framesUnderTheMonkey(benchmark::State& state) {
                     finish(game.draw());
                 }));
             };
-            for (int touch = 0; touch < kTouchesPerSave; ++touch)
+            for (int touch = 0; touch < kTouchesPerSave; ++touch) {
                 monkey.touch();
+            }
         }
     }
     std::ranges::sort(frames);

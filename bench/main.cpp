@@ -14,8 +14,9 @@ int main(int argc, char** argv) {
         std::_Exit(0);
     }
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv) || std::freopen("/dev/null", "w", stdout) == nullptr)
+    if (benchmark::ReportUnrecognizedArguments(argc, argv) || std::freopen("/dev/null", "w", stdout) == nullptr) {
         return 1;
+    }
     benchmark::ConsoleReporter reporter{benchmark::ConsoleReporter::OO_None};
     reporter.SetOutputStream(&std::cerr);
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -35,8 +35,9 @@ MyApp::~MyApp() {
 }
 
 void MyApp::run() {
-    for (const char* folder : config::kSearchPaths)
+    for (const char* folder : config::kSearchPaths) {
         files().addSearchPath(folder);
+    }
     sounds_.preload();
     enterScene(sceneNamed(game_.data().playInScene));
 }

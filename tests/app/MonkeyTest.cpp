@@ -14,8 +14,9 @@ void survivesTheMonkey(std::optional<std::string> save) {
     Monkey monkey{game, 1};
     for (int touch = 0; touch < kTouches; ++touch) {
         monkey.touch();
-        if (touch % kTouchesPerDrawing == 0)
+        if (touch % kTouchesPerDrawing == 0) {
             game.draw();
+        }
     }
 }
 
@@ -36,8 +37,9 @@ TEST(Monkey, NoticesAScreenThatTakesNoMoreInput) {
     GUtils::addTouchShield(game.scene());
     Monkey monkey{game, 2};
     const auto play = [&] {
-        for (int touch = 0; touch < 450; ++touch)
+        for (int touch = 0; touch < 450; ++touch) {
             monkey.touch();
+        }
     };
     EXPECT_THROW(play(), std::runtime_error);
 }

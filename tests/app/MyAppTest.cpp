@@ -23,8 +23,9 @@ TEST(MyApp, StartsOnASaveThatCallsTheGuidesWordsAccepted) {
 TEST(MyApp, PreloadsThirtySixSoundsThatAllExist) {
     Session game;
     EXPECT_EQ(game.audio().preloaded.size(), 36);
-    for (const std::string& file : game.audio().preloaded)
+    for (const std::string& file : game.audio().preloaded) {
         EXPECT_TRUE(game.files().find(file)) << file;
+    }
 }
 
 TEST(MyApp, TheBackgroundPausesTheAudioAndEachReturnCallsThePhone) {

@@ -57,8 +57,9 @@ TEST_F(LoadingTest, AMissingOrMalformedFileIsNamedAndTheGameGoesOn) {
     };
     player.expectTrouble();
     for (const auto& [file, content, load] : cases) {
-        if (content)
+        if (content) {
             write(file, *content);
+        }
         load(file);
         player.step().draw();
         EXPECT_THAT(resources.problems(), Contains(HasSubstr(file)));
@@ -123,8 +124,9 @@ TEST(TextLines, BreaksAsChineseIsSet) {
     };
     for (const auto& [text, expected] : cases) {
         std::vector<std::string> lines;
-        for (const TextLine& line : breakLines(text, 40, [](char32_t) { return 10; }))
+        for (const TextLine& line : breakLines(text, 40, [](char32_t) { return 10; })) {
             lines.push_back(line.text);
+        }
         EXPECT_EQ(lines, expected);
     }
 }
@@ -137,8 +139,9 @@ TEST(MixerAudio, StaysSilentWithoutASoundCardAndNamesTheFilesThatFailWithOne) {
         std::vector<std::string> failed;
         audio.preload({"res/sounds/click.ogg", "absent.ogg"}, [&](const std::string& file) { failed.push_back(file); });
         audio.playMusic("res/sounds/click.ogg");
-        for (; audio.isLoading(); audio.update())
+        for (; audio.isLoading(); audio.update()) {
             std::this_thread::yield();
+        }
         audio.playEffect("absent.ogg");
         audio.setPaused(true);
         audio.stopMusic();

@@ -126,8 +126,9 @@ TEST(FramePacer, GivesSixtyFramesASecondOnEveryDisplay) {
     for (const int hertz : {24, 30, 60, 75, 144, 240}) {
         FramePacer pacer;
         int frames = 0;
-        for (int refresh = 0; refresh < 10 * hertz; ++refresh)
+        for (int refresh = 0; refresh < 10 * hertz; ++refresh) {
             frames += pacer.framesDue(static_cast<double>(refresh) / hertz);
+        }
         EXPECT_NEAR(frames, 600, 2) << hertz;
     }
 }

@@ -17,8 +17,9 @@ protected:
         Node& node = parent.add<Node>().setName(name).setPosition({area.x, area.y}).setSize(area.size());
         return node.onTouch([=, this](const Touch& touch) {
             const std::string event = name + kPhases.at(static_cast<int>(touch.phase));
-            if (events.empty() || events.back() != event)
+            if (events.empty() || events.back() != event) {
                 events.push_back(event);
+            }
         });
     }
 
@@ -47,8 +48,9 @@ TEST_F(TouchTest, ThePlayerRefusesToTapWhatIsCoveredOrOffTheScreen) {
     listener(scene, "covered", {0, 0, 200, 200});
     listener(scene, "cover", {0, 0, 200, 200});
     listener(scene, "outside", {1080, 0, 200, 200});
-    for (const char* name : {"covered", "outside", "absent"})
+    for (const char* name : {"covered", "outside", "absent"}) {
         EXPECT_THROW(player.tap(name), std::runtime_error) << name;
+    }
 }
 
 TEST_F(TouchTest, AReleaseElsewhereCancelsAndARemovedTakerHearsNoMore) {
@@ -89,8 +91,9 @@ TEST_F(TouchTest, APageTurnsOnlyPastItsThresholdAndNeverPastTheEnds) {
     std::vector<int> turns;
     view.onTurn([&] { turns.push_back(view.page()); });
 
-    for (const double distance : {300, -140, -150, -300})
+    for (const double distance : {300, -140, -150, -300}) {
         player.drag({500, 300}, {500 + distance, 300}).wait(0.5);
+    }
     EXPECT_THAT(turns, ElementsAre(1));
     EXPECT_TRUE(player.canTap("second"));
 

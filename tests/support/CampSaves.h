@@ -17,8 +17,9 @@ namespace tolvane {
 [[nodiscard]] inline auto buildingsAt(int level) {
     return [=](Game& game) {
         for (const Building building :
-             {Building::kitchen, Building::workshop, Building::residence, Building::defense, Building::warehouse})
+             {Building::kitchen, Building::workshop, Building::residence, Building::defense, Building::warehouse}) {
             game.campsite().setLevel(building, level);
+        }
     };
 }
 

@@ -17,20 +17,26 @@ constexpr double kLongestWalkSeconds = 120;
 MapObject& Explorer::nearest(std::string_view buttonName) const {
     const Vec2 party = map().walkMap().grid().standingPoint(map().partyTile());
     MapObject* found = nullptr;
-    for (MapObject* object : session_.all<MapObject>())
+    for (MapObject* object : session_.all<MapObject>()) {
         if (object->btn().name() == buttonName &&
-            (found == nullptr || (object->position() - party).length() < (found->position() - party).length()))
+            (found == nullptr || (object->position() - party).length() < (found->position() - party).length())) {
             found = object;
-    if (found == nullptr)
+        }
+    }
+    if (found == nullptr) {
         throw std::runtime_error{"the map has no " + std::string{buttonName}};
+    }
     return *found;
 }
 
 Vec2 Explorer::openGround() const {
-    for (double y = -200; y <= 200; y += 100)
-        for (double x = -200; x <= 200; x += 100)
-            if (const Vec2 point = kScreenCentre + Vec2{x, y}; TouchRouter::nodeAt(map(), point) == &map())
+    for (double y = -200; y <= 200; y += 100) {
+        for (double x = -200; x <= 200; x += 100) {
+            if (const Vec2 point = kScreenCentre + Vec2{x, y}; TouchRouter::nodeAt(map(), point) == &map()) {
                 return point;
+            }
+        }
+    }
     throw std::runtime_error{"the map is covered"};
 }
 
@@ -44,8 +50,9 @@ Explorer& Explorer::lookAt(TileCoord tile) {
                                 std::clamp(gap.y, -kLongestDrag, kLongestDrag)})
             .release();
         // The end of a drag asks for a walk.
-        if (session_.shows("okBtn"))
+        if (session_.shows("okBtn")) {
             session_.tapAt({1, 1});
+        }
     }
     return *this;
 }
@@ -69,8 +76,9 @@ Explorer& Explorer::pointAt(MapObject& object) {
 }
 
 Explorer& Explorer::confirm() {
-    if (session_.shows("okBtn"))
+    if (session_.shows("okBtn")) {
         session_.tap("okBtn");
+    }
     const Handle<Node> scene{session_.scene()};
     session_.waitUntil([&] { return !scene || !scene->isUpdating() || scene->child("shieldLayer") == nullptr; },
                        kLongestWalkSeconds);
@@ -78,14 +86,16 @@ Explorer& Explorer::confirm() {
 }
 
 Explorer& Explorer::listen() {
-    while (session_.shows("continuBtn"))
+    while (session_.shows("continuBtn")) {
         session_.tap("continuBtn");
+    }
     return *this;
 }
 
 Explorer& Explorer::agree() {
-    if (listen().session_.shows("fightBtn"))
+    if (listen().session_.shows("fightBtn")) {
         session_.tap("fightBtn");
+    }
     return *this;
 }
 
@@ -102,8 +112,9 @@ void inTheRain(Game& game) {
 std::function<void(Game&)> atTask(int taskId, TASK_STATE state) {
     return [=](Game& game) {
         TaskProgress& chain = game.data().task.at(game.tables().GTaskData.at(taskId).groupid);
-        while (chain.curTaskId < taskId)
+        while (chain.curTaskId < taskId) {
             game.tasks().complete(chain);
+        }
         chain.curState = state;
     };
 }

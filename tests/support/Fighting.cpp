@@ -15,8 +15,9 @@ void chooseFromBelt(Session& game, int roleId, int stack) {
 
 std::vector<Monster*> monstersOf(MainScene& fight) {
     std::vector<Monster*> monsters;
-    for (auto& [id, monster] : fight.battle().getEntityManager().monsters())
+    for (auto& [id, monster] : fight.battle().getEntityManager().monsters()) {
         monsters.push_back(&monster);
+    }
     return monsters;
 }
 

@@ -9,33 +9,42 @@ namespace tolvane {
 namespace {
 
 void collectShown(Node& node, std::vector<Node*>& nodes) {
-    if (!node.isVisible())
+    if (!node.isVisible()) {
         return;
+    }
     nodes.push_back(&node);
-    for (Node* child : node.children())
+    for (Node* child : node.children()) {
         collectShown(*child, nodes);
+    }
 }
 
 /// Whether the node has the path's last name, and ancestors with the names before it.
 bool isAt(const Node& node, std::string_view path) {
-    if (node.name() == path)
+    if (node.name() == path) {
         return true;
+    }
     const std::size_t slash = path.rfind('/');
-    if (slash == std::string_view::npos || node.name() != path.substr(slash + 1))
+    if (slash == std::string_view::npos || node.name() != path.substr(slash + 1)) {
         return false;
-    for (const Node* ancestor = node.parent(); ancestor != nullptr; ancestor = ancestor->parent())
-        if (isAt(*ancestor, path.substr(0, slash)))
+    }
+    for (const Node* ancestor = node.parent(); ancestor != nullptr; ancestor = ancestor->parent()) {
+        if (isAt(*ancestor, path.substr(0, slash))) {
             return true;
+        }
+    }
     return false;
 }
 
 std::optional<std::string> textOf(Node& node) {
-    if (const auto* label = dynamic_cast<Label*>(&node))
+    if (const auto* label = dynamic_cast<Label*>(&node)) {
         return label->text();
-    if (const auto* digits = dynamic_cast<DigitLabel*>(&node))
+    }
+    if (const auto* digits = dynamic_cast<DigitLabel*>(&node)) {
         return digits->text();
-    if (auto* button = dynamic_cast<Button*>(&node))
+    }
+    if (auto* button = dynamic_cast<Button*>(&node)) {
         return button->title().text();
+    }
     return std::nullopt;
 }
 
@@ -55,12 +64,15 @@ void HeadlessPlayer::relaunch(const std::function<std::unique_ptr<Application>()
 }
 
 void HeadlessPlayer::failOnTrouble() const {
-    if (expectsTrouble_)
+    if (expectsTrouble_) {
         return;
-    if (!stage().errors().empty())
+    }
+    if (!stage().errors().empty()) {
         throw std::runtime_error{"an error escaped a callback: " + stage().errors().front()};
-    if (const auto& problems = stage().resources().problems(); !problems.empty())
+    }
+    if (const auto& problems = stage().resources().problems(); !problems.empty()) {
         throw std::runtime_error{*problems.begin()};
+    }
 }
 
 HeadlessPlayer& HeadlessPlayer::step(int frames) {
@@ -77,8 +89,9 @@ HeadlessPlayer& HeadlessPlayer::wait(double seconds) {
 
 HeadlessPlayer& HeadlessPlayer::waitUntil(const std::function<bool()>& condition, double mostSeconds) {
     for (int frame = 0; !condition(); ++frame) {
-        if (frame * kFrameSeconds > mostSeconds)
+        if (frame * kFrameSeconds > mostSeconds) {
             throw std::runtime_error{fmt::format("waited {} s in vain", mostSeconds)};
+        }
         step();
     }
     return *this;
@@ -111,9 +124,11 @@ HeadlessPlayer& HeadlessPlayer::tap(Node& widget) {
 }
 
 HeadlessPlayer& HeadlessPlayer::tap(std::string_view widget) {
-    for (Node* node : matches(widget))
-        if (canTap(*node))
+    for (Node* node : matches(widget)) {
+        if (canTap(*node)) {
             return tap(*node);
+        }
+    }
     return tap(require(widget));
 }
 
@@ -124,8 +139,9 @@ HeadlessPlayer& HeadlessPlayer::hold(Node& widget, double seconds) {
 HeadlessPlayer& HeadlessPlayer::slide(Vec2 from, Vec2 to) {
     constexpr int kMoves = 10;
     press(from);
-    for (int move = 1; move <= kMoves; ++move)
+    for (int move = 1; move <= kMoves; ++move) {
         moveTo(move == kMoves ? to : from + (to - from) * (static_cast<double>(move) / kMoves));
+    }
     return *this;
 }
 
@@ -140,12 +156,14 @@ HeadlessPlayer& HeadlessPlayer::flick(Vec2 from, Vec2 to) {
 
 bool HeadlessPlayer::canTap(Node& widget) const {
     const Vec2 middle = widget.screenRect().centre();
-    if (!scene().area().contains(middle))
+    if (!scene().area().contains(middle)) {
         return false;
+    }
     const Node* taker = TouchRouter::nodeAt(scene(), middle);
     // A group that takes no touches itself stands for the button inside it.
-    while (taker != nullptr && taker != &widget && !widget.isTouchable())
+    while (taker != nullptr && taker != &widget && !widget.isTouchable()) {
         taker = taker->parent();
+    }
     return taker == &widget;
 }
 
@@ -180,14 +198,16 @@ std::vector<Node*> HeadlessPlayer::matches(std::string_view widget) const {
 
 Node& HeadlessPlayer::require(std::string_view widget) const {
     const auto nodes = matches(widget);
-    if (nodes.empty())
+    if (nodes.empty()) {
         throw std::runtime_error{fmt::format(R"(no widget "{}" is shown)", widget)};
+    }
     return *nodes.front();
 }
 
 std::string HeadlessPlayer::text(std::string_view widget) const {
-    if (const auto text = textOf(require(widget)))
+    if (const auto text = textOf(require(widget))) {
         return *text;
+    }
     throw std::runtime_error{fmt::format(R"("{}" has no text)", widget)};
 }
 
@@ -197,8 +217,9 @@ bool HeadlessPlayer::showsText(std::string_view text) const {
 }
 
 Renderer& HeadlessPlayer::draw() {
-    if (!window_)
+    if (!window_) {
         window_.emplace(windowPixels_);
+    }
     stage().draw(window_->renderer());
     failOnTrouble();
     return window_->renderer();

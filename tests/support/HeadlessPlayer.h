@@ -53,9 +53,11 @@ public:
     template <class T = Node>
     [[nodiscard]] std::vector<T*> all() const {
         std::vector<T*> found;
-        for (Node* node : shownNodes())
-            if (auto* match = dynamic_cast<T*>(node))
+        for (Node* node : shownNodes()) {
+            if (auto* match = dynamic_cast<T*>(node)) {
                 found.push_back(match);
+            }
+        }
         return found;
     }
 

@@ -22,18 +22,22 @@ Monkey::~Monkey() {
 
 void Monkey::touch() {
     gesture(chance(80) ? target() : anywhere());
-    if (chance(25))
+    if (chance(25)) {
         game_.step(random_.between(1, chance(20) ? 120 : 20));
+    }
     ++touches_;
     ++game_.wallSeconds;
 
-    for (const std::string& save : std::exchange(uncheckedSaves_, {}))
+    for (const std::string& save : std::exchange(uncheckedSaves_, {})) {
         requireLoadable(save);
-    if (touches_ % kTouchesBetweenStateChecks == 0)
+    }
+    if (touches_ % kTouchesBetweenStateChecks == 0) {
         requireLoadable(toJson(game_.data()));
+    }
     requireLife();
-    if (game_.stage().isQuitting() || touches_ % kTouchesPerRestart == 0)
+    if (game_.stage().isQuitting() || touches_ % kTouchesPerRestart == 0) {
         game_.restart();
+    }
 }
 
 Vec2 Monkey::anywhere() {
@@ -43,16 +47,19 @@ Vec2 Monkey::anywhere() {
 Vec2 Monkey::target() {
     // A name is drawn first, or the thirty cells of a grid would drown out the one button beside it.
     std::map<std::string, std::vector<Node*>> byName;
-    for (Node* node : game_.all())
-        if (node->isTouchable() && node->size() != kScreenSize)
+    for (Node* node : game_.all()) {
+        if (node->isTouchable() && node->size() != kScreenSize) {
             byName[node->name()].push_back(node);
+        }
+    }
     while (!byName.empty()) {
         const auto group = std::next(byName.begin(), static_cast<std::ptrdiff_t>(random_.index(byName.size())));
         // The first cells of a grid are the ones that hold something.
         Node& node = *group->second[random_.index(random_.index(group->second.size()) + 1)];
         const bool endsTheGame = group->first == "end" || group->first == "restart";
-        if (game_.canTap(node) && (!endsTheGame || chance(10)))
+        if (game_.canTap(node) && (!endsTheGame || chance(10))) {
             return node.screenRect().centre();
+        }
         byName.erase(group);
     }
     return anywhere();
@@ -86,13 +93,17 @@ void Monkey::requireLoadable(std::string_view save) const {
 void Monkey::requireLife() {
     // Only widgets that take touches count: scenery moves on over a dead screen too.
     std::string look;
-    for (const Node* node : game_.all())
-        if (node->isTouchable())
+    for (const Node* node : game_.all()) {
+        if (node->isTouchable()) {
             look += node->name() + '/';
-    if (const std::size_t hash = std::hash<std::string>{}(look); std::exchange(lastLook_, hash) != hash)
+        }
+    }
+    if (const std::size_t hash = std::hash<std::string>{}(look); std::exchange(lastLook_, hash) != hash) {
         lastChange_ = touches_;
-    if (touches_ - lastChange_ > kMostTouchesWithoutAnswer)
+    }
+    if (touches_ - lastChange_ > kMostTouchesWithoutAnswer) {
         throw std::runtime_error{"the screen takes no more input: " + look};
+    }
 }
 
 } // namespace tolvane

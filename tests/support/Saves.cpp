@@ -9,22 +9,26 @@ using Ids = std::initializer_list<int>;
 
 /// A stack of each, as long as there is room.
 void stock(ItemStore& store, Ids ids, int units) {
-    for (const int id : ids)
+    for (const int id : ids) {
         store.addData({.id = id}, isEquipment(id) ? 1 : units);
+    }
 }
 
 void arm(Game& game, std::size_t position, Ids pieces, Ids beltItems) {
     RoleData& member = game.party().getFightRoleDataForIndex(position);
-    for (const int id : pieces)
+    for (const int id : pieces) {
         member.addWearEquipmentData({.id = id});
-    for (const int id : beltItems)
+    }
+    for (const int id : beltItems) {
         member.addBeltData({.id = id}, 3);
+    }
 }
 
 void buildUpTo(Game& game, int level) {
     for (const Building building :
-         {Building::kitchen, Building::workshop, Building::residence, Building::defense, Building::warehouse})
+         {Building::kitchen, Building::workshop, Building::residence, Building::defense, Building::warehouse}) {
         game.campsite().setLevel(building, level);
+    }
 }
 
 /// The party arrives there by the road from the map numbered `from`.
@@ -60,8 +64,9 @@ std::string lateGameSave() {
         game.pack().setMaxPackGridNum(40);
         stock(game.pack(), {9012, 9012, 9011, 9011}, 200);
         stock(game.pack(), {5015, 5040, 5039, 5028, 3002, 3003, 10010, 10004, 10204, 10755, 10700, 10752}, 8);
-        for (const ItemRow& item : game.tables().GItemData)
+        for (const ItemRow& item : game.tables().GItemData) {
             game.warehouse().addData({.id = item.id}, item.warehouse_stacking / 2);
+        }
     });
 }
 

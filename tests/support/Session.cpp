@@ -48,15 +48,17 @@ std::function<void(Game&)> idlePeople(int count) {
 
 std::function<void(Game&)> inPack(int id, int count) {
     return [id, count](Game& game) {
-        if (game.pack().addData({.id = id}, count) != 0)
+        if (game.pack().addData({.id = id}, count) != 0) {
             throw std::runtime_error{"the pack has no room for " + std::to_string(id)};
+        }
     };
 }
 
 std::function<void(Game&)> inWarehouse(int id, int count) {
     return [id, count](Game& game) {
-        if (game.warehouse().addData({.id = id}, count) != 0)
+        if (game.warehouse().addData({.id = id}, count) != 0) {
             throw std::runtime_error{"the warehouse has no room for " + std::to_string(id)};
+        }
     };
 }
 

@@ -17,9 +17,11 @@ std::vector<Frame> readFrames(const Path& folder) {
     std::vector<std::vector<Drawing>> drawings(sources.size());
     inParallel(sources.size(), [&](std::size_t i) { drawings[i] = readDrawings(sources[i]); });
     std::vector<Frame> frames;
-    for (auto& ofSource : drawings)
-        for (auto& drawing : ofSource)
+    for (auto& ofSource : drawings) {
+        for (auto& drawing : ofSource) {
             frames.push_back({std::move(drawing), {}});
+        }
+    }
     return frames;
 }
 
@@ -37,9 +39,10 @@ void bakePictures(const Path& folder, Output& output, const Cache& cache) {
         const Path name = drawing.source.lexically_relative(folder).parent_path() / drawing.name;
         const bool asJpeg = name.extension() == ".jpg";
         output.write(name, readFile(render(drawing, 1, asJpeg, cache)));
-        if (drawing.density != 1)
+        if (drawing.density != 1) {
             output.write(Path{name}.replace_extension().concat("@hd").concat(name.extension().string()),
                          readFile(render(drawing, drawing.density, asJpeg, cache)));
+        }
     });
 }
 
@@ -68,8 +71,9 @@ void bakeSheets(std::vector<Frame>& frames, const Path& folder, Path (*sheetOf)(
         frames[i].png = render(frames[i].drawing, frames[i].drawing.density, false, cache);
     });
     std::map<Path, std::vector<const Frame*>> sheets;
-    for (const Frame& frame : frames)
+    for (const Frame& frame : frames) {
         sheets[sheetOf(frame.drawing.source.lexically_relative(folder))].push_back(&frame);
+    }
     inParallel(sheets.size(), [&](std::size_t i) {
         const auto& [name, members] = *std::next(sheets.begin(), static_cast<std::ptrdiff_t>(i));
         writeSheet(name, members, output, cache);
@@ -78,10 +82,12 @@ void bakeSheets(std::vector<Frame>& frames, const Path& folder, Path (*sheetOf)(
 
 void requireDistinctNames(const std::vector<Frame>& frames) {
     std::map<std::string, Path> sources;
-    for (const auto& [drawing, png] : frames)
-        if (const auto [first, isNew] = sources.emplace(drawing.name, drawing.source); !isNew)
+    for (const auto& [drawing, png] : frames) {
+        if (const auto [first, isNew] = sources.emplace(drawing.name, drawing.source); !isNew) {
             throw std::runtime_error{fmt::format("the frame {} is in both {} and {}", drawing.name,
                                                  first->second.string(), drawing.source.string())};
+        }
+    }
 }
 
 } // namespace

@@ -15,9 +15,11 @@ constexpr int kCaptionPixels = 13;
 
 std::vector<Drawing> drawingsOf(const std::vector<Path>& sources) {
     std::vector<Drawing> drawings;
-    for (const auto& source : sources)
-        for (const auto& file : is_directory(source) ? sourcesIn(source, {".svg"}) : std::vector{source})
+    for (const auto& source : sources) {
+        for (const auto& file : is_directory(source) ? sourcesIn(source, {".svg"}) : std::vector{source}) {
             std::ranges::move(readDrawings(file), std::back_inserter(drawings));
+        }
+    }
     return drawings;
 }
 

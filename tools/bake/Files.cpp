@@ -11,8 +11,9 @@ namespace tolvane::bake {
 
 std::string readFile(const Path& path) {
     const std::ifstream in{path, std::ios::binary};
-    if (!in)
+    if (!in) {
         throw std::runtime_error{"cannot read " + path.string()};
+    }
     std::ostringstream content;
     content << in.rdbuf();
     return std::move(content).str();
@@ -24,19 +25,23 @@ void writeFile(const Path& path, std::string_view content) {
     std::ofstream out{temporary, std::ios::binary};
     out << content;
     out.close();
-    if (!out)
+    if (!out) {
         throw std::runtime_error{"cannot write " + path.string()};
+    }
     std::filesystem::rename(temporary, path);
 }
 
 std::vector<Path> sourcesIn(const Path& folder, std::initializer_list<std::string_view> endings) {
     std::vector<Path> sources;
-    if (!std::filesystem::is_directory(folder))
+    if (!std::filesystem::is_directory(folder)) {
         return sources;
+    }
     for (const auto& entry : std::filesystem::recursive_directory_iterator{folder}) {
         const std::string name = entry.path().filename();
-        if (!name.starts_with('_') && std::ranges::any_of(endings, [&](auto ending) { return name.ends_with(ending); }))
+        if (!name.starts_with('_') &&
+            std::ranges::any_of(endings, [&](auto ending) { return name.ends_with(ending); })) {
             sources.push_back(entry.path());
+        }
     }
     std::ranges::sort(sources);
     return sources;

@@ -11,12 +11,14 @@ namespace tolvane::bake {
 namespace {
 
 std::vector<std::string> valuesOf(pugi::xml_node animation) {
-    if (!animation.attribute("values"))
+    if (!animation.attribute("values")) {
         return {animation.attribute("from").value(), animation.attribute("to").value()};
+    }
     std::vector<std::string> values;
     std::istringstream list{animation.attribute("values").value()};
-    for (std::string value; std::getline(list >> std::ws, value, ';');)
+    for (std::string value; std::getline(list >> std::ws, value, ';');) {
         values.push_back(value);
+    }
     return values;
 }
 
@@ -31,11 +33,13 @@ std::string mixColours(const std::string& from, const std::string& to, double sh
 
 /// Mixes the numbers of two texts of the same shape, such as two paths, and keeps what stands between them.
 std::string mix(const std::string& from, const std::string& to, double share) {
-    if (from.starts_with('#'))
+    if (from.starts_with('#')) {
         return from.size() == 7 && to.size() == 7 ? mixColours(from, to, share) : from;
+    }
     const auto targets = numbersIn(to.c_str());
-    if (numbersIn(from.c_str()).size() != targets.size())
+    if (numbersIn(from.c_str()).size() != targets.size()) {
         throw std::runtime_error{fmt::format(R"(cannot animate from "{}" to "{}")", from, to)};
+    }
     std::string mixed;
     auto target = targets.begin();
     for (const char* at = from.c_str(); *at != '\0';) {
@@ -57,18 +61,22 @@ std::string valueAt(pugi::xml_node animation, double time) {
     auto times = numbersIn(animation.attribute("keyTimes").value());
     if (times.empty()) {
         const std::size_t spans = discrete || values.size() == 1 ? values.size() : values.size() - 1;
-        for (std::size_t i = 0; i < values.size(); ++i)
+        for (std::size_t i = 0; i < values.size(); ++i) {
             times.push_back(static_cast<double>(i) / static_cast<double>(spans));
+        }
     }
-    if (values.empty() || times.size() != values.size())
+    if (values.empty() || times.size() != values.size()) {
         throw std::runtime_error{"keyTimes and values don't pair up in " + toText(animation)};
+    }
 
     constexpr double kRounding = 1e-9;
     std::size_t key = 0;
-    while (key + 1 < times.size() && times[key + 1] <= time + kRounding)
+    while (key + 1 < times.size() && times[key + 1] <= time + kRounding) {
         ++key;
-    if (discrete || key + 1 == times.size() || time <= times[key])
+    }
+    if (discrete || key + 1 == times.size() || time <= times[key]) {
         return values[key];
+    }
     return mix(values[key], values[key + 1], (time - times[key]) / (times[key + 1] - times[key]));
 }
 

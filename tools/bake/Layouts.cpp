@@ -13,8 +13,9 @@ using Arguments = std::map<std::string, std::string>;
 
 /// The value of "title" or of "w/2+10", worked out from left to right.
 std::string evaluate(const std::string& expression, const Arguments& arguments) {
-    if (const auto argument = arguments.find(expression); argument != arguments.end())
+    if (const auto argument = arguments.find(expression); argument != arguments.end()) {
         return argument->second;
+    }
     double result = 0;
     char operation = '+';
     for (std::size_t at = 0; at < expression.size();) {
@@ -22,8 +23,9 @@ std::string evaluate(const std::string& expression, const Arguments& arguments) 
         std::string term = expression.substr(at, end - at);
         std::erase(term, ' ');
         const auto numbers = numbersIn((arguments.contains(term) ? arguments.at(term) : term).c_str());
-        if (numbers.size() != 1 && !term.empty())
+        if (numbers.size() != 1 && !term.empty()) {
             throw std::runtime_error{fmt::format("${{{}}} has no value", expression)};
+        }
         const double value = numbers.empty() ? 0 : numbers[0];
         result = operation == '+'   ? result + value
                  : operation == '-' ? result - value
@@ -56,18 +58,21 @@ public:
             const auto file = loadXml(source);
             for (const auto component : select(file, "//component")) {
                 const char* name = component.attribute("name").value();
-                if (find(name))
+                if (find(name)) {
                     throw std::runtime_error{fmt::format("{}: there is a component {} already", source.string(), name)};
+                }
                 all_.append_copy(component);
             }
         }
     }
 
     void expand(pugi::xml_node element) const {
-        while (const auto component = find(element.name()))
+        while (const auto component = find(element.name())) {
             element = instantiate(component, element);
-        for (const auto child : select(element, "*"))
+        }
+        for (const auto child : select(element, "*")) {
             expand(child);
+        }
     }
 
 private:
@@ -75,14 +80,18 @@ private:
 
     static pugi::xml_node instantiate(pugi::xml_node component, pugi::xml_node use) {
         Arguments arguments;
-        for (const auto parameter : component.attributes())
-            if (parameter.name() != std::string_view{"name"})
+        for (const auto parameter : component.attributes()) {
+            if (parameter.name() != std::string_view{"name"}) {
                 arguments[parameter.name()] = use.attribute(parameter.name()).as_string(parameter.value());
+            }
+        }
 
         auto root = use.parent().insert_copy_before(component.first_child(), use);
-        for (const auto attribute : use.attributes())
-            if (!arguments.contains(attribute.name()))
+        for (const auto attribute : use.attributes()) {
+            if (!arguments.contains(attribute.name())) {
                 setAttribute(root, attribute.name(), attribute.value());
+            }
+        }
         const auto size =
             numbersIn(arguments.contains("size") ? arguments["size"].c_str() : root.attribute("size").value());
         if (size.size() == 2) {
@@ -91,8 +100,9 @@ private:
         }
         fillIn(root, arguments);
 
-        while (const auto child = use.first_child())
+        while (const auto child = use.first_child()) {
             root.append_move(child);
+        }
         use.parent().remove_child(use);
         return root;
     }
@@ -105,8 +115,9 @@ private:
 void bakeLayouts(const Path& folder, Output& output) {
     const Components components{folder / "components"};
     for (const auto& source : sourcesIn(folder, {".xml"})) {
-        if (source.parent_path() != folder)
+        if (source.parent_path() != folder) {
             continue;
+        }
         const auto layout = loadXml(source);
         try {
             components.expand(layout.document_element());

@@ -12,13 +12,16 @@ template <class Work>
 void inParallel(std::size_t count, const Work& work) {
     std::atomic<std::size_t> next = 0;
     std::vector<std::future<void>> workers;
-    for (unsigned core = 0; core < std::max(1U, std::thread::hardware_concurrency()); ++core)
+    for (unsigned core = 0; core < std::max(1U, std::thread::hardware_concurrency()); ++core) {
         workers.push_back(std::async(std::launch::async, [&] {
-            for (std::size_t i = next++; i < count; i = next++)
+            for (std::size_t i = next++; i < count; i = next++) {
                 work(i);
+            }
         }));
-    for (auto& worker : workers)
+    }
+    for (auto& worker : workers) {
         worker.get();
+    }
 }
 
 } // namespace tolvane::bake

@@ -20,8 +20,9 @@ int place(std::vector<stbrp_rect>& rects) {
         std::vector<stbrp_node> nodes(width);
         stbrp_context context;
         stbrp_init_target(&context, width, width, nodes.data(), width);
-        if (stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size())) != 0)
+        if (stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size())) != 0) {
             return width;
+        }
     }
     throw std::runtime_error{fmt::format("the frames don't fit {0} x {0} pixels", kMostPixelsASide)};
 }
@@ -54,8 +55,9 @@ Sheet packSheet(const std::vector<const Frame*>& frames) {
     }
     const int width = place(places);
     int height = 1;
-    for (const auto& place : places)
+    for (const auto& place : places) {
         height = std::max(height, place.y + place.h);
+    }
 
     Image sheet{width, height};
     std::string entries;

@@ -7,8 +7,9 @@ namespace {
 
 nlohmann::json resolve(const Path& source) try {
     auto skeleton = nlohmann::json::parse(readFile(source));
-    if (!skeleton.contains("extends"))
+    if (!skeleton.contains("extends")) {
         return skeleton;
+    }
     auto rig = resolve(source.parent_path() / skeleton["extends"].get<std::string>());
     skeleton.erase("extends");
     rig.merge_patch(skeleton);
@@ -20,8 +21,9 @@ nlohmann::json resolve(const Path& source) try {
 } // namespace
 
 void bakeSkeletons(const Path& folder, Output& output) {
-    for (const auto& source : sourcesIn(folder, {".json"}))
+    for (const auto& source : sourcesIn(folder, {".json"})) {
         output.write(source.lexically_relative(folder), resolve(source).dump());
+    }
 }
 
 } // namespace tolvane::bake

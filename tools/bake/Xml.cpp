@@ -32,8 +32,9 @@ std::vector<pugi::xml_node> select(pugi::xml_node from, const char* xpath) {
     auto found = from.select_nodes(xpath);
     found.sort();
     std::vector<pugi::xml_node> nodes;
-    for (const auto& entry : found)
+    for (const auto& entry : found) {
         nodes.push_back(entry.node());
+    }
     return nodes;
 }
 
@@ -42,8 +43,9 @@ std::vector<double> numbersIn(const char* text) {
     while (*text != '\0') {
         char* end = nullptr;
         const double number = std::strtod(text, &end);
-        if (end != text)
+        if (end != text) {
             numbers.push_back(number);
+        }
         text = end == text ? text + 1 : end;
     }
     return numbers;

@@ -19,22 +19,25 @@ void bakeAll(const Path& assets, const Path& res, const Path& cache) {
     bakeArt(assets / "art", output, Cache{cache});
     bakeLayouts(assets / "layouts", output);
     bakeSkeletons(assets / "skeletons", output);
-    for (const auto& source : sourcesIn(assets / "maps", {".tmx", ".tsx"}))
+    for (const auto& source : sourcesIn(assets / "maps", {".tmx", ".tsx"})) {
         output.write("map" / source.filename(), readFile(source));
-    for (const auto& source : sourcesIn(assets / "particles", {".plist"}))
+    }
+    for (const auto& source : sourcesIn(assets / "particles", {".plist"})) {
         output.write(source.filename(), readFile(source));
+    }
     output.removeLeftovers();
 }
 
 void preview(const std::vector<std::string>& arguments) {
     ContactSheet sheet;
     for (std::size_t i = 2; i < arguments.size(); ++i) {
-        if (arguments[i] == "--scale")
+        if (arguments[i] == "--scale") {
             sheet.scale = std::stod(arguments.at(++i));
-        else if (arguments[i] == "--background")
+        } else if (arguments[i] == "--background") {
             sheet.background = arguments.at(++i);
-        else
+        } else {
             sheet.sources.emplace_back(arguments[i]);
+        }
     }
     writeFile(arguments[1], sheet.render());
 }
@@ -43,12 +46,13 @@ void preview(const std::vector<std::string>& arguments) {
 
 int main(int argc, char** argv) try {
     const std::vector<std::string> arguments{argv + 1, argv + argc};
-    if (arguments.size() == 4 && arguments[0] == "all")
+    if (arguments.size() == 4 && arguments[0] == "all") {
         bakeAll(arguments[1], arguments[2], arguments[3]);
-    else if (arguments.size() >= 3 && arguments[0] == "preview")
+    } else if (arguments.size() >= 3 && arguments[0] == "preview") {
         preview(arguments);
-    else
+    } else {
         throw std::runtime_error{kUsage};
+    }
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

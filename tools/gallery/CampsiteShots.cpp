@@ -44,8 +44,9 @@ void busyCampsite(Gallery& gallery) {
     gallery.shoot(game.tap("ok").tap("settlement"), "success");
     gallery.shoot(game.tap("ok").tap("dispatch").tap("rightBtn").wait(1).tap("mission8"), "departure");
     game.tap("closeBtn").tap("closeBtn").tap("housing");
-    for (int hour = 1; hour < 12; ++hour)
+    for (int hour = 1; hour < 12; ++hour) {
         game.tap("addBtn");
+    }
     gallery.shoot(game, "residence");
     gallery.shoot(game.tap("sleepBtn").wait(2.5), "rested");
 }

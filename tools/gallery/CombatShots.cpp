@@ -32,8 +32,9 @@ void hudShots(Gallery& gallery) {
 void itemShots(Gallery& gallery) {
     const Tables tables = tablesWithWaves({{107, 2}, {108, 3}}, 14);
     for (const ItemRow& item : tables.GItemData) {
-        if (!item.use_distance)
+        if (!item.use_distance) {
             continue;
+        }
         Session game{saveWith(pastTheGuide, onBelt(0, {{item.id, 1}})), tables};
         game.data().mapEvent.curMapName = "map_2.tmx";
         const Monster& monster = *monstersOf(startFight(game, {kStagedGroup})).front();

@@ -12,8 +12,9 @@ Gallery::Gallery(std::string folder, std::string filter, Size pixels)
 }
 
 void Gallery::series(const std::string& name, const std::function<void()>& play) {
-    if (name.find(filter_) == std::string::npos)
+    if (name.find(filter_) == std::string::npos) {
         return;
+    }
     series_ = name;
     try {
         play();

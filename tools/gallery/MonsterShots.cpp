@@ -42,16 +42,18 @@ void addRow(Node& sheet, double y, const std::shared_ptr<const SkeletonData>& da
 void monsterShots(Gallery& gallery) {
     gallery.series("monster", [&] {
         std::set<std::string> names;
-        for (const EnemyRow& enemy : designTables().GEnemyData)
+        for (const EnemyRow& enemy : designTables().GEnemyData) {
             names.insert(enemy.res);
+        }
 
         Session game;
         for (const std::string& name : names) {
             Scene& sheet = game.stage().replaceScene<Scene>();
             const auto data = game.stage().resources().skeleton("enemy/" + name);
             double y = kScreenSize.height;
-            for (const char* animation : kAnimations)
+            for (const char* animation : kAnimations) {
                 addRow(sheet, y -= kCell.height, data, animation);
+            }
             gallery.shoot(game.step(), name);
         }
     });

@@ -19,8 +19,9 @@ bool playRound(int seed) {
     Monkey monkey{game, static_cast<std::uint64_t>(seed)};
     int touch = 0;
     try {
-        for (; touch < kTouchesPerRound; ++touch)
+        for (; touch < kTouchesPerRound; ++touch) {
             monkey.touch();
+        }
         return true;
     } catch (const std::exception& error) {
         fmt::print(stderr, "seed {}, touch {}: {}\n", seed, touch, error.what());
@@ -39,8 +40,9 @@ int main(int argc, char** argv) {
     }
     const int first = std::stoi(argv[1]), rounds = std::stoi(argv[2]);
     int failures = 0;
-    for (int seed = first; seed < first + rounds; ++seed)
+    for (int seed = first; seed < first + rounds; ++seed) {
         failures += playRound(seed) ? 0 : 1;
+    }
     fmt::print(stderr, "{} rounds of {} touches, {} failed\n", rounds, kTouchesPerRound, failures);
     return failures == 0 ? 0 : 1;
 }

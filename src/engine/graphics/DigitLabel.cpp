@@ -18,8 +18,9 @@ DigitLabel& DigitLabel::setText(std::string text) {
     text_ = std::move(text);
     std::erase_if(text_, [this](char character) {
         const bool isLacking = character < strip_.first || character > '9';
-        if (isLacking)
+        if (isLacking) {
             stage().resources().report(fmt::format("{} lacks the character '{}'", strip_.picture, character));
+        }
         return isLacking;
     });
     setSize({strip_.cell.width * static_cast<double>(text_.size()), strip_.cell.height});
@@ -27,8 +28,9 @@ DigitLabel& DigitLabel::setText(std::string text) {
 }
 
 void DigitLabel::draw(const Brush& brush) {
-    if (!picture_.texture)
+    if (!picture_.texture) {
         return;
+    }
     const double texelsWide = strip_.cell.width * picture_.texels.width / picture_.size.width;
     double x = 0;
     for (const char character : text_) {

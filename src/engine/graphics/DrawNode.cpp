@@ -10,8 +10,9 @@ constexpr double kHaloWidth = 0.7;
 constexpr double kHaloOpacity = 0.4;
 
 void stroke(const Brush& brush, Vec2 from, Vec2 to, double reach, Color color) {
-    if (from == to)
+    if (from == to) {
         return;
+    }
     const Vec2 along = (to - from) * (reach / (to - from).length());
     const Vec2 across{-along.y, along.x};
     brush.fill({{from + across}, {to + across}, {to - across}, {from - across}}, nullptr, color);
@@ -27,8 +28,9 @@ void DrawNode::draw(const Brush& brush) {
     for (const auto& [corners, fill, borderWidth, border] : polygons_) {
         std::vector<Vertex> inside;
         inside.reserve(corners.size());
-        for (const Vec2 corner : corners)
+        for (const Vec2 corner : corners) {
             inside.push_back({corner});
+        }
         brush.fill(std::move(inside), nullptr, fill);
         for (std::size_t i = 0; borderWidth > 0 && i < corners.size(); ++i) {
             const Vec2 from = corners[i], to = corners[(i + 1) % corners.size()];

@@ -56,17 +56,20 @@ void Label::layOut() {
     texture_.reset();
     Resources& resources = stage().resources();
     font_ = resources.font(style_.font);
-    if (font_ == nullptr)
+    if (font_ == nullptr) {
         return;
+    }
     lines_ = breakLines(text_, box_.width, [&](char32_t character) {
         const auto advance = font_->advance(character, style_.size);
-        if (!advance)
+        if (!advance) {
             resources.report(fmt::format("The font {} lacks U+{:04X}", style_.font, static_cast<unsigned>(character)));
+        }
         return advance.value_or(style_.size);
     });
     textSize_ = {0, static_cast<double>(lines_.size()) * font_->lineHeight(style_.size)};
-    for (const TextLine& line : lines_)
+    for (const TextLine& line : lines_) {
         textSize_.width = std::max<double>(textSize_.width, line.width);
+    }
     setSize({box_.width > 0 ? box_.width : textSize_.width, box_.height > 0 ? box_.height : textSize_.height});
 }
 
@@ -86,8 +89,9 @@ Pixels Label::render() const {
             y += font_->lineHeight(style_.size);
         }
     };
-    if (style_.outline > 0)
+    if (style_.outline > 0) {
         paintLines(style_.outline, style_.outlineColor);
+    }
     // The typeface's bold is still light, and thins further when the window is small. Large type can carry more ink.
     constexpr int kHeadingSize = 40;
     paintLines(style_.size >= kHeadingSize ? 1 : 0, style_.color);
@@ -96,10 +100,12 @@ Pixels Label::render() const {
 }
 
 void Label::draw(const Brush& brush) {
-    if (font_ == nullptr || lines_.empty())
+    if (font_ == nullptr || lines_.empty()) {
         return;
-    if (!texture_)
+    }
+    if (!texture_) {
         texture_.emplace([this] { return render(); });
+    }
     const Size padded{textSize_.width + 2 * margin(), textSize_.height + 2 * margin()};
     const double x = (size().width - textSize_.width) * shareBefore(style_.align) - margin();
     const double y = (size().height - textSize_.height) * (1 - shareBefore(style_.verticalAlign)) - margin();

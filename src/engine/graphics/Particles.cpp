@@ -52,14 +52,17 @@ void Particles::update(double seconds) {
             particle.age = random_.real(0, particle.life);
         }
     }
-    for (Particle& particle : particles_)
-        if ((particle.age += seconds) >= particle.life)
+    for (Particle& particle : particles_) {
+        if ((particle.age += seconds) >= particle.life) {
             particle = spawn();
+        }
+    }
 }
 
 void Particles::draw(const Brush& brush) {
-    if (picture_ == nullptr || !picture_->texture)
+    if (picture_ == nullptr || !picture_->texture) {
         return;
+    }
     for (const Particle& particle : particles_) {
         // A particle flies towards its picture's foot.
         const Transform flight =

@@ -14,10 +14,12 @@ std::vector<Vec2> keepRightOf(const std::vector<Vec2>& polygon, Vec2 point, Vec2
     std::vector<Vec2> kept;
     for (std::size_t i = 0; i < polygon.size(); ++i) {
         const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
-        if (side(from) >= 0)
+        if (side(from) >= 0) {
             kept.push_back(from);
-        if (side(from) * side(to) < 0)
+        }
+        if (side(from) * side(to) < 0) {
             kept.push_back(from + (to - from) * (side(from) / (side(from) - side(to))));
+        }
     }
     return kept;
 }
@@ -34,8 +36,9 @@ ActionPtr Progress::sweep(double seconds, double from, double to) {
 }
 
 void ProgressBar::draw(const Brush& brush) {
-    if (frame() != nullptr)
+    if (frame() != nullptr) {
         drawFrame(brush, *frame(), size().width * percent() / 100);
+    }
 }
 
 ProgressDial& ProgressDial::setAnticlockwise(bool anticlockwise) {
@@ -44,8 +47,9 @@ ProgressDial& ProgressDial::setAnticlockwise(bool anticlockwise) {
 }
 
 void ProgressDial::draw(const Brush& brush) {
-    if (frame() == nullptr || !frame()->texture)
+    if (frame() == nullptr || !frame()->texture) {
         return;
+    }
     const SpriteFrame& disc = *frame();
     const Rect& box = disc.box;
     const Brush fitted =
@@ -55,17 +59,19 @@ void ProgressDial::draw(const Brush& brush) {
     // A sector is convex only up to half a turn, so a wider one is drawn in two.
     const double sweep = percent() * 3.6, first = anticlockwise_ ? 360 - sweep : 0;
     for (const double start : {0.0, 180.0}) {
-        if (start >= sweep)
+        if (start >= sweep) {
             break;
+        }
         std::vector<Vec2> sector{{box.x, box.y}, {box.x, box.top()}, {box.right(), box.top()}, {box.right(), box.y}};
         sector = keepRightOf(sector, disc.size.centre(), hand(first + start));
         sector = keepRightOf(sector, disc.size.centre(), hand(first + std::min(sweep, start + 180)) * -1);
         std::vector<Vertex> corners;
         corners.reserve(sector.size());
-        for (const Vec2 corner : sector)
+        for (const Vec2 corner : sector) {
             corners.push_back({corner,
                                {disc.texels.x + (corner.x - box.x) / box.width * disc.texels.width,
                                 disc.texels.y + (box.top() - corner.y) / box.height * disc.texels.height}});
+        }
         fitted.fill(std::move(corners), disc.texture.get());
     }
 }

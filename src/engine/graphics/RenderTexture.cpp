@@ -11,8 +11,9 @@ RenderTexture::RenderTexture(Stage& stage, double resolution)
 }
 
 void RenderTexture::drawTree(const Brush& brush) {
-    if (!stage().isUncovered(*this))
+    if (!stage().isUncovered(*this)) {
         return;
+    }
     Renderer& renderer = brush.renderer();
     renderer.drawInto(texture_, pixels_, clearColor_, [&] { Node::drawTree(Brush{renderer}); });
     brush.stamp(texture_, {0, 0, pixels_.width, pixels_.height}, area());

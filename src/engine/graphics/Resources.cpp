@@ -34,8 +34,9 @@ Resources::~Resources() = default;
 
 void Resources::report(const std::string& problem) {
     const std::scoped_lock lock{problemsMutex_};
-    if (problems_.insert(problem).second)
+    if (problems_.insert(problem).second) {
         console::print(problem);
+    }
 }
 
 bool Resources::read(const std::string& file, const std::function<void(const std::string&)>& parse) {
@@ -50,7 +51,7 @@ bool Resources::read(const std::string& file, const std::function<void(const std
 
 std::shared_ptr<Texture> Resources::texture(const std::string& file) {
     auto& known = textures_[file];
-    if (!known)
+    if (!known) {
         known = std::make_shared<Texture>([this, file] {
             try {
                 return Pixels::load(files_.find(file).value_or(file));
@@ -59,6 +60,7 @@ std::shared_ptr<Texture> Resources::texture(const std::string& file) {
                 return Pixels{1, 1};
             }
         });
+    }
     return known;
 }
 
@@ -84,10 +86,12 @@ SpriteFrames Resources::readSheet(const std::string& plist, const std::string& p
 }
 
 void Resources::loadSheet(const std::string& name) {
-    if (sheets_.insert(name).second)
+    if (sheets_.insert(name).second) {
         frames_.merge(readSheet(name + ".plist", name + ".png"));
-    if (const auto found = textures_.find(name + ".png"); found != textures_.end())
+    }
+    if (const auto found = textures_.find(name + ".png"); found != textures_.end()) {
         want(found->second);
+    }
 }
 
 bool Resources::hasFrame(std::string_view name) const {
@@ -97,8 +101,9 @@ bool Resources::hasFrame(std::string_view name) const {
 SpriteFrame Resources::readPicture(const std::string& file) {
     try {
         const auto path = files_.find(file);
-        if (!path)
+        if (!path) {
             throw Error{"it is neither a file nor a frame of a loaded sheet"};
+        }
         const Size size = Pixels::measure(*path);
         // A finer rendering of the same picture may lie beside it.
         const std::string finer = std::string{file}.insert(std::min(file.rfind('.'), file.size()), "@hd");
@@ -117,11 +122,13 @@ SpriteFrame Resources::readPicture(const std::string& file) {
 
 const SpriteFrame& Resources::frame(std::string_view name) {
     name = withoutHash(name);
-    if (const auto found = frames_.find(name); found != frames_.end())
+    if (const auto found = frames_.find(name); found != frames_.end()) {
         return found->second;
+    }
     auto picture = pictures_.find(name);
-    if (picture == pictures_.end())
+    if (picture == pictures_.end()) {
         picture = pictures_.emplace(name, readPicture(std::string{name})).first;
+    }
     want(picture->second.texture);
     return picture->second;
 }
@@ -141,30 +148,35 @@ Font* Resources::font(const std::string& name) {
 
 std::shared_ptr<const SkeletonData> Resources::skeleton(const std::string& name) {
     auto& known = skeletons_[name];
-    if (!known)
+    if (!known) {
         read(name + ".json", [&](const std::string& text) {
             known =
                 std::make_shared<SkeletonData>(SkeletonData::parse(text, readSheet(name + ".atlas", name + ".png")));
         });
+    }
     return known;
 }
 
 void Resources::storeAnimation(const std::string& key, FrameAnimation animation) {
-    for (const auto& name : animation.frames)
-        if (!hasFrame(name))
+    for (const auto& name : animation.frames) {
+        if (!hasFrame(name)) {
             report(fmt::format("The animation {} lacks its frame {}", key, name));
+        }
+    }
     animations_[key] = std::move(animation);
 }
 
 const FrameAnimation& Resources::animation(const std::string& key) {
-    if (!animations_.contains(key))
+    if (!animations_.contains(key)) {
         report("There is no animation " + key);
+    }
     return animations_[key];
 }
 
 void Resources::want(const std::shared_ptr<Texture>& texture) {
-    if (texture && std::find(wanted_.begin(), wanted_.end(), texture) == wanted_.end())
+    if (texture && std::find(wanted_.begin(), wanted_.end(), texture) == wanted_.end()) {
         wanted_.push_back(texture);
+    }
 }
 
 void Resources::prepareTextures(Renderer& renderer) {
@@ -172,8 +184,9 @@ void Resources::prepareTextures(Renderer& renderer) {
 }
 
 void Resources::ageTextures() {
-    for (const auto& [file, texture] : textures_)
+    for (const auto& [file, texture] : textures_) {
         texture->age();
+    }
 }
 
 } // namespace tolvane

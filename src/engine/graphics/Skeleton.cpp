@@ -7,8 +7,9 @@
 namespace tolvane {
 
 Skeleton::Skeleton(Stage& stage, std::shared_ptr<const SkeletonData> data) : Node(stage), data_(std::move(data)) {
-    if (data_ && !data_->pictures.empty())
+    if (data_ && !data_->pictures.empty()) {
         stage.resources().want(data_->pictures.front().texture);
+    }
     setUpdating(true);
 }
 
@@ -23,27 +24,32 @@ void Skeleton::setAnimation(std::string_view name, bool loop) {
 }
 
 void Skeleton::addAnimation(std::string_view name, bool loop) {
-    if (!data_)
+    if (!data_) {
         return;
-    if (const auto found = data_->animations.find(name); found != data_->animations.end())
+    }
+    if (const auto found = data_->animations.find(name); found != data_->animations.end()) {
         queue_.push_back({found->first, &found->second, loop});
-    else
+    } else {
         stage().resources().report("A skeleton lacks the animation " + std::string{name});
+    }
 }
 
 void Skeleton::update(double seconds) {
-    if (queue_.empty())
+    if (queue_.empty()) {
         return;
+    }
     time_ += seconds * timeScale_;
-    for (; queue_.size() > 1 && time_ >= queue_.front().animation->duration; queue_.pop_front())
+    for (; queue_.size() > 1 && time_ >= queue_.front().animation->duration; queue_.pop_front()) {
         time_ -= queue_.front().animation->duration;
+    }
     const double duration = queue_.front().animation->duration;
     time_ = queue_.front().loop ? std::fmod(time_, duration) : std::min(time_, duration);
 }
 
 std::vector<Skeleton::Piece> Skeleton::pose() const {
-    if (!data_)
+    if (!data_) {
         return {};
+    }
     const SkeletonData::Animation* animation = queue_.empty() ? nullptr : queue_.front().animation;
 
     std::vector<Transform> bones;
@@ -69,9 +75,11 @@ std::vector<Skeleton::Piece> Skeleton::pose() const {
         double opacity = slot.opacity;
         if (animation != nullptr) {
             opacity = animation->slots[i].opacity.at(time_, {opacity}).x;
-            for (const auto& [time, picture] : animation->slots[i].pictures)
-                if (time <= time_)
+            for (const auto& [time, picture] : animation->slots[i].pictures) {
+                if (time <= time_) {
                     shown = picture;
+                }
+            }
         }
         if (shown && opacity > 0) {
             const SpriteFrame& picture = data_->pictures[*shown];
@@ -92,8 +100,9 @@ Rect Skeleton::boundingBox() const {
 }
 
 void Skeleton::draw(const Brush& brush) {
-    for (const auto& [picture, place, opacity] : pose())
+    for (const auto& [picture, place, opacity] : pose()) {
         brush.within(place, kWhite.faded(opacity)).stamp(*picture->texture, picture->texels, picture->box);
+    }
 }
 
 } // namespace tolvane

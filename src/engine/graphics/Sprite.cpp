@@ -39,8 +39,9 @@ struct Fit {
         const Interval room{lowBorder * squeeze, length - highBorder * squeeze};
 
         std::vector<Span> all;
-        if (lowBorder > 0)
+        if (lowBorder > 0) {
             all.push_back({{0, middle.from}, {0, room.from}});
+        }
         if (tiled && middle.length() > 0) {
             for (int tile = 0; tile * middle.length() < room.length(); ++tile) {
                 const double at = room.from + tile * middle.length();
@@ -50,8 +51,9 @@ struct Fit {
         } else if (middle.length() > 0) {
             all.push_back({middle, room});
         }
-        if (highBorder > 0)
+        if (highBorder > 0) {
             all.push_back({{middle.to, frameLength}, {room.to, length}});
+        }
 
         // The two outermost spans reach as far as the pixels do, which may be beyond the frame.
         for (Span& span : all) {
@@ -79,8 +81,9 @@ Sprite::Sprite(Stage& stage, std::string_view frame) : Node(stage) {
 Sprite& Sprite::setFrame(std::string_view frame) {
     const bool hasFramesSize = size() == (frame_ != nullptr ? frame_->size : Size{});
     frame_ = frame.empty() ? nullptr : &stage().resources().frame(frame);
-    if (hasFramesSize)
+    if (hasFramesSize) {
         setSize(frame_ != nullptr ? frame_->size : Size{});
+    }
     return *this;
 }
 
@@ -113,19 +116,22 @@ Sprite& Sprite::setBlend(Blend blend) {
 ActionPtr Sprite::animate(const FrameAnimation& animation) {
     const auto count = static_cast<double>(animation.frames.size());
     return act::tween(count * animation.secondsPerFrame, [this, count, frames = animation.frames](double share) {
-        if (!frames.empty())
+        if (!frames.empty()) {
             setFrame(frames[static_cast<std::size_t>(std::min(share * count, count - 1))]);
+        }
     });
 }
 
 void Sprite::draw(const Brush& brush) {
-    if (frame_ != nullptr)
+    if (frame_ != nullptr) {
         drawFrame(brush, *frame_);
+    }
 }
 
 void Sprite::drawFrame(const Brush& brush, const SpriteFrame& frame, std::optional<double> rightEdge) const {
-    if (!frame.texture)
+    if (!frame.texture) {
         return;
+    }
     const auto [width, height] = size();
     const Brush mirrored = brush.within(Transform::of({flippedX_ ? width : 0, flippedY_ ? height : 0}, 0,
                                                       {flippedX_ ? -1.0 : 1.0, flippedY_ ? -1.0 : 1.0}));
@@ -134,8 +140,9 @@ void Sprite::drawFrame(const Brush& brush, const SpriteFrame& frame, std::option
     const auto rows = Fit{frame.size.height, height, slice_.bottom, slice_.top, tiled_, inkedY}.spans();
 
     for (Span column : Fit{frame.size.width, width, slice_.left, slice_.right, tiled_, inkedX}.spans()) {
-        if (rightEdge && *rightEdge <= column.target.from)
+        if (rightEdge && *rightEdge <= column.target.from) {
             break;
+        }
         if (rightEdge && *rightEdge < column.target.to) {
             column.source.to = std::lerp(column.source.from, column.source.to, column.target.shareOf(*rightEdge));
             column.target.to = *rightEdge;

@@ -30,8 +30,9 @@ struct FrameAnimation {
     /// The frames `prefix` + "1.png" up to `prefix` + `count` + ".png".
     [[nodiscard]] static FrameAnimation numbered(const std::string& prefix, int count, double secondsPerFrame) {
         FrameAnimation animation{{}, secondsPerFrame};
-        for (int number = 1; number <= count; ++number)
+        for (int number = 1; number <= count; ++number) {
             animation.frames.push_back(prefix + std::to_string(number) + ".png");
+        }
         return animation;
     }
 };

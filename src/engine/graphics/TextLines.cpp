@@ -19,8 +19,9 @@ std::vector<Character> decode(std::string_view text) {
         const int leadingOnes = std::countl_one(lead);
         const std::string_view bytes = text.substr(0, std::clamp(leadingOnes, 1, 4));
         char32_t code = lead & (0x7f >> leadingOnes);
-        for (const char byte : bytes.substr(1))
+        for (const char byte : bytes.substr(1)) {
             code = code << 6 | (byte & 0x3f);
+        }
         characters.push_back({code, bytes});
         text.remove_prefix(bytes.size());
     }
@@ -40,11 +41,14 @@ std::size_t endOfLine(const std::vector<Character>& characters, std::size_t firs
     std::size_t end = first;
     for (int width = 0; end < characters.size() && characters[end].code != U'\n'; ++end) {
         width += characters[end].advance;
-        if (mostWidth <= 0 || width <= mostWidth || end == first)
+        if (mostWidth <= 0 || width <= mostWidth || end == first) {
             continue;
-        for (std::size_t at = end; at > first; --at)
-            if (mayBreakBetween(characters[at - 1].code, characters[at].code))
+        }
+        for (std::size_t at = end; at > first; --at) {
+            if (mayBreakBetween(characters[at - 1].code, characters[at].code)) {
                 return at;
+            }
+        }
         break;
     }
     return end;
@@ -55,8 +59,9 @@ std::size_t endOfLine(const std::vector<Character>& characters, std::size_t firs
 std::vector<TextLine> breakLines(std::string_view text, double mostWidth,
                                  const std::function<int(char32_t)>& advanceOf) {
     auto characters = decode(text);
-    for (Character& character : characters)
+    for (Character& character : characters) {
         character.advance = character.code == U'\n' ? 0 : advanceOf(character.code);
+    }
 
     std::vector<TextLine> lines;
     for (std::size_t next = 0; next < characters.size();) {
@@ -65,8 +70,9 @@ std::vector<TextLine> breakLines(std::string_view text, double mostWidth,
             line.text += characters[next].bytes;
             line.width += characters[next].advance;
         }
-        if (next < characters.size() && characters[next].code == U'\n')
+        if (next < characters.size() && characters[next].code == U'\n') {
             ++next;
+        }
     }
     return lines;
 }

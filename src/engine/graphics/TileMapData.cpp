@@ -35,8 +35,9 @@ TileMapData::Layer readLayer(const TileMapData& map, pugi::xml_node source) {
     for (const double number : xml::numbers(source.child_value("data"), map.columns * map.rows)) {
         const auto bits = static_cast<unsigned>(std::clamp(number, 0.0, 0x1p32 - 1));
         const unsigned tile = bits & kTileBits;
-        if (tile != 0 && !map.tiles.contains(tile))
+        if (tile != 0 && !map.tiles.contains(tile)) {
             throw Error{fmt::format(R"(the layer "{}" has the unknown tile {})", layer.name, tile)};
+        }
         layer.cells.push_back({tile, (bits & kFlippedXBit) != 0, (bits & kFlippedYBit) != 0});
     }
     return layer;
@@ -49,8 +50,9 @@ TileMapData::Object readObject(const TileMapData& map, pugi::xml_node source) {
                                source.attribute("type").as_string(source.attribute("class").value()),
                                {number("x"), map.rows * map.tileSize.height - number("y") - number("height")},
                                {}};
-    for (const auto property : source.child("properties").children("property"))
+    for (const auto property : source.child("properties").children("property")) {
         object.properties[property.attribute("name").value()] = property.attribute("value").value();
+    }
     return object;
 }
 
@@ -61,21 +63,26 @@ TileMapData readMap(Resources& resources, pugi::xml_node source, const std::stri
         .tileSize = {source.attribute("tilewidth").as_double(), source.attribute("tileheight").as_double()}};
     if (source.attribute("orientation").value() != std::string_view{"staggered"} || map.tileSize.width < 1 ||
         map.tileSize.height < 1 || std::min(map.columns, map.rows) < 1 ||
-        std::max(map.columns, map.rows) > kMostTilesASide)
+        std::max(map.columns, map.rows) > kMostTilesASide) {
         throw Error{"it is no staggered map of a sensible size"};
-    if (const auto background = source.attribute("backgroundcolor"))
+    }
+    if (const auto background = source.attribute("backgroundcolor")) {
         map.background = xml::color(background.value());
+    }
 
-    for (const auto tileSet : source.children("tileset"))
+    for (const auto tileSet : source.children("tileset")) {
         resources.read(folder + tileSet.attribute("source").value(), [&](const std::string& text) {
             readTileSet(map, xml::parse(text).child("tileset"), tileSet.attribute("firstgid").as_uint(), folder);
         });
-    for (const auto layer : source.children("layer"))
+    }
+    for (const auto layer : source.children("layer")) {
         map.layers.push_back(readLayer(map, layer));
+    }
     for (const auto group : source.children("objectgroup")) {
         auto& objects = map.objectGroups[group.attribute("name").value()];
-        for (const auto object : group.children("object"))
+        for (const auto object : group.children("object")) {
             objects.push_back(readObject(map, object));
+        }
     }
     return map;
 }
@@ -91,11 +98,14 @@ TileMapData TileMapData::load(Resources& resources, const std::string& file) {
 }
 
 bool TileMapData::hasTile(std::string_view layer, int column, int row) const {
-    if (column < 0 || column >= columns || row < 0 || row >= rows)
+    if (column < 0 || column >= columns || row < 0 || row >= rows) {
         return false;
-    for (const Layer& candidate : layers)
-        if (candidate.name == layer)
+    }
+    for (const Layer& candidate : layers) {
+        if (candidate.name == layer) {
             return candidate.cells[row * columns + column].tile != 0;
+        }
+    }
     return false;
 }
 

@@ -21,10 +21,12 @@ std::vector<void*> callsSoFar() {
 
 std::string describe(void* call) {
     Dl_info info{};
-    if (dladdr(call, &info) == 0)
+    if (dladdr(call, &info) == 0) {
         return "?";
-    if (info.dli_sname == nullptr)
+    }
+    if (info.dli_sname == nullptr) {
         return fmt::format("{}+{:#x}", info.dli_fname, static_cast<char*>(call) - static_cast<char*>(info.dli_fbase));
+    }
     const std::unique_ptr<char, decltype(&std::free)> name{
         abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, nullptr), std::free};
     return name ? name.get() : info.dli_sname;
@@ -44,8 +46,9 @@ void printErrorBanner(const std::exception& error) {
     console::print(dashes);
     console::print(fmt::format("QUIB ERROR: {}\n", error.what()));
     console::print("stack traceback:");
-    for (std::size_t i = kOwnCalls; i < calls.size(); ++i)
+    for (std::size_t i = kOwnCalls; i < calls.size(); ++i) {
         console::print("\t" + describe(calls[i]));
+    }
     console::print(dashes);
 }
 

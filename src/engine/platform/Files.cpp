@@ -12,8 +12,9 @@ namespace tolvane {
 namespace {
 
 std::string takePath(char* path) {
-    if (path == nullptr)
+    if (path == nullptr) {
         throw Error{SDL_GetError()};
+    }
     std::string copy = path;
     SDL_free(path);
     return copy;
@@ -28,16 +29,19 @@ void Files::addSearchPath(const std::string& folder) {
 }
 
 std::optional<std::string> Files::find(const std::string& name) const {
-    for (const std::filesystem::path folder : folders_)
-        if (std::error_code ignored; is_regular_file(folder / name, ignored))
+    for (const std::filesystem::path folder : folders_) {
+        if (std::error_code ignored; is_regular_file(folder / name, ignored)) {
             return folder / name;
+        }
+    }
     return std::nullopt;
 }
 
 std::string Files::read(const std::string& name) const {
     const std::ifstream in{find(name).value_or(""), std::ios::binary};
-    if (!in)
+    if (!in) {
         throw Error{"there is no such file"};
+    }
     std::ostringstream content;
     content << in.rdbuf();
     return std::move(content).str();

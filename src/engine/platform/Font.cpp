@@ -8,8 +8,9 @@ namespace tolvane {
 
 struct Font::Face {
     Face(const std::string& path, int size, int outline) {
-        if (TTF_Init() != 0)
+        if (TTF_Init() != 0) {
             throw Error{TTF_GetError()};
+        }
         font = TTF_OpenFont(path.c_str(), size);
         if (font == nullptr) {
             const Error error{TTF_GetError()};
@@ -41,8 +42,9 @@ Font::~Font() = default;
 
 Font::Face& Font::face(int size, int outline) {
     auto& known = faces_[{size, outline}];
-    if (!known)
+    if (!known) {
         known = std::make_unique<Face>(path_, size, outline);
+    }
     return *known;
 }
 
@@ -54,8 +56,9 @@ std::optional<int> Font::advance(char32_t character, int size) {
     Face& plain = face(size, 0);
     const auto [entry, isNew] = plain.advances.try_emplace(character);
     if (int advance = 0; isNew && TTF_GlyphIsProvided32(plain.font, character) != 0 &&
-                         TTF_GlyphMetrics32(plain.font, character, nullptr, nullptr, nullptr, nullptr, &advance) == 0)
+                         TTF_GlyphMetrics32(plain.font, character, nullptr, nullptr, nullptr, nullptr, &advance) == 0) {
         entry->second = advance;
+    }
     return entry->second;
 }
 

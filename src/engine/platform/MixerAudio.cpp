@@ -36,53 +36,63 @@ MixerAudio::MixerAudio(const Files& files) : files_(files) {
 }
 
 MixerAudio::~MixerAudio() {
-    if (loading_.valid())
+    if (loading_.valid()) {
         loading_.get();
+    }
     sounds_.clear();
-    if (isOpen_)
+    if (isOpen_) {
         Mix_CloseAudio();
+    }
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void MixerAudio::preload(std::vector<std::string> files, FailureHandler onFailure) {
-    if (!isOpen_)
+    if (!isOpen_) {
         return;
+    }
     onFailure_ = std::move(onFailure);
     loading_ = inBackground([names = std::move(files), search = files_] {
         Sounds sounds;
-        for (const auto& name : names)
+        for (const auto& name : names) {
             sounds[name] = load(search.find(name));
+        }
         return sounds;
     });
 }
 
 void MixerAudio::update() {
-    if (!isLoading() || loading_.wait_for(std::chrono::seconds{0}) != std::future_status::ready)
+    if (!isLoading() || loading_.wait_for(std::chrono::seconds{0}) != std::future_status::ready) {
         return;
+    }
     for (const auto& [file, chunk] : loading_.get()) {
         sounds_.emplace(file, chunk);
-        if (!chunk)
+        if (!chunk) {
             onFailure_(file);
+        }
     }
     startMusic();
 }
 
 Mix_Chunk* MixerAudio::sound(const std::string& file) {
-    if (!isOpen_ || isLoading() || file.empty())
+    if (!isOpen_ || isLoading() || file.empty()) {
         return nullptr;
-    if (!sounds_.contains(file))
+    }
+    if (!sounds_.contains(file)) {
         sounds_[file] = load(files_.find(file));
+    }
     return sounds_[file].get();
 }
 
 void MixerAudio::playEffect(const std::string& file) {
-    if (Mix_Chunk* chunk = sound(file); chunk != nullptr && !paused_)
+    if (Mix_Chunk* chunk = sound(file); chunk != nullptr && !paused_) {
         Mix_PlayChannel(kEveryChannel, chunk, 0);
+    }
 }
 
 void MixerAudio::playMusic(const std::string& file) {
-    if (file == music_)
+    if (file == music_) {
         return;
+    }
     stopMusic();
     music_ = file;
     startMusic();
@@ -98,14 +108,16 @@ void MixerAudio::startMusic() {
 
 void MixerAudio::stopMusic() {
     music_.clear();
-    if (isOpen_)
+    if (isOpen_) {
         Mix_HaltChannel(kMusicChannel);
+    }
 }
 
 void MixerAudio::setPaused(bool paused) {
     paused_ = paused;
-    if (isOpen_)
+    if (isOpen_) {
         (paused ? Mix_Pause : Mix_Resume)(kEveryChannel);
+    }
 }
 
 } // namespace tolvane

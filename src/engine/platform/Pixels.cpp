@@ -17,8 +17,9 @@ constexpr int kBytesPerPixel = sizeof(Color);
 
 int readBigEndian(std::istream& in, int bytes) {
     unsigned value = 0;
-    while (bytes-- > 0)
+    while (bytes-- > 0) {
         value = value << 8 | static_cast<unsigned char>(in.get());
+    }
     return static_cast<int>(value);
 }
 
@@ -36,16 +37,19 @@ Pixels Pixels::take(SDL_Surface* surface) {
     const Surface source{surface, SDL_FreeSurface};
     const Surface rgba{source ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
                        SDL_FreeSurface};
-    if (!rgba)
+    if (!rgba) {
         throw Error{SDL_GetError()};
+    }
     Pixels pixels;
     pixels.width = rgba->w;
     pixels.height = rgba->h;
     const auto* first = static_cast<const Color*>(rgba->pixels);
     pixels.colors.assign(first, first + rgba->w * rgba->h);
-    for (Color& color : pixels.colors)
-        if (color.a != 255)
+    for (Color& color : pixels.colors) {
+        if (color.a != 255) {
             color = color.premultiplied();
+        }
+    }
     return pixels;
 }
 
@@ -70,8 +74,9 @@ Size Pixels::measure(const std::string& path) {
             }
         }
     }
-    if (!in || width <= 0 || height <= 0)
+    if (!in || width <= 0 || height <= 0) {
         throw Error{"it is neither a PNG nor a JPEG"};
+    }
     return {static_cast<double>(width), static_cast<double>(height)};
 }
 
@@ -93,8 +98,9 @@ void Pixels::paint(const Pixels& source, int x, int y) {
 }
 
 void Pixels::grey() {
-    for (Color& color : colors)
+    for (Color& color : colors) {
         color.r = color.g = color.b = std::min<int>((color.r + color.g + color.b) * 2 / 5, color.a);
+    }
 }
 
 void Pixels::savePng(const std::string& path) const {
@@ -102,8 +108,9 @@ void Pixels::savePng(const std::string& path) const {
     const Surface surface{SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), width, height, 8 * kBytesPerPixel,
                                                              width * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface};
-    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0)
+    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
         throw Error{path + ": " + SDL_GetError()};
+    }
 }
 
 } // namespace tolvane

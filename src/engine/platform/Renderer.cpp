@@ -31,10 +31,12 @@ Renderer::Renderer(SDL_Window* window, bool waitForDisplay) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     const Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
-    if (renderer != nullptr)
+    if (renderer != nullptr) {
         renderer_.reset(renderer, SDL_DestroyRenderer);
-    if (!renderer_ || SDL_SetRenderDrawBlendMode(renderer, toSdl({})) != 0)
+    }
+    if (!renderer_ || SDL_SetRenderDrawBlendMode(renderer, toSdl({})) != 0) {
         throw Error{std::string{"OpenGL is needed, and there is none: "} + SDL_GetError()};
+    }
 }
 
 void Renderer::beginFrame() {
@@ -56,10 +58,12 @@ void Renderer::clear(Color color) {
 }
 
 void Renderer::fill(std::span<const Vertex> polygon, Texture* texture, Color color, Blend blend) {
-    if (polygon.size() < 3 || polygon.size() > kMostCorners || color.a == 0)
+    if (polygon.size() < 3 || polygon.size() > kMostCorners || color.a == 0) {
         return;
-    if (texture != nullptr && !texture->uploaded_)
+    }
+    if (texture != nullptr && !texture->uploaded_) {
         upload(*texture, texture->source_());
+    }
 
     // Not blending at all is much faster where the processor does the drawing.
     const bool hidesAll = blend == Blend{} && color.a == 255 && (texture == nullptr || texture->isOpaque_);
@@ -102,8 +106,9 @@ void Renderer::setClip(const std::optional<Rect>& clip) {
 }
 
 void Renderer::drawInto(Texture& target, Size pixels, Color background, const std::function<void()>& draw) {
-    if (!target.uploaded_)
+    if (!target.uploaded_) {
         create(target, pixels, SDL_TEXTUREACCESS_TARGET);
+    }
     SDL_Texture* outerTarget = SDL_GetRenderTarget(renderer_.get());
     const Size outerPixels = std::exchange(outputPixels_, pixels);
     const auto outerClip = std::exchange(clip_, std::nullopt);
@@ -118,8 +123,9 @@ void Renderer::drawInto(Texture& target, Size pixels, Color background, const st
 void Renderer::create(Texture& texture, Size size, int access) {
     SDL_Texture* created = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, access,
                                              static_cast<int>(size.width), static_cast<int>(size.height));
-    if (created == nullptr)
+    if (created == nullptr) {
         throw Error{SDL_GetError()};
+    }
     SDL_SetTextureScaleMode(created, SDL_ScaleModeLinear);
     texture.uploaded_.reset(created, SDL_DestroyTexture);
     texture.size_ = size;
@@ -136,11 +142,13 @@ void Renderer::prepare(std::span<const std::shared_ptr<Texture>> textures) {
     std::map<Texture*, std::future<Pixels>> decoding;
     for (const auto& texture : textures) {
         texture->age_ = 0;
-        if (!texture->uploaded_ && !decoding.contains(texture.get()))
+        if (!texture->uploaded_ && !decoding.contains(texture.get())) {
             decoding[texture.get()] = inBackground(texture->source_);
+        }
     }
-    for (auto& [texture, pixels] : decoding)
+    for (auto& [texture, pixels] : decoding) {
         upload(*texture, pixels.get());
+    }
 }
 
 Pixels Renderer::readBack(std::optional<int> side) {
@@ -148,10 +156,12 @@ Pixels Renderer::readBack(std::optional<int> side) {
                         side.value_or(static_cast<int>(outputPixels_.height))};
     Pixels pixels{area.w, area.h};
     if (SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_RGBA32, pixels.colors.data(),
-                             area.w * static_cast<int>(sizeof(Color))) != 0)
+                             area.w * static_cast<int>(sizeof(Color))) != 0) {
         throw Error{SDL_GetError()};
-    for (Color& color : pixels.colors)
+    }
+    for (Color& color : pixels.colors) {
         color.a = 255;
+    }
     return pixels;
 }
 

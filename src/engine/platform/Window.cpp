@@ -14,8 +14,9 @@ constexpr int kSmallestWidth = 270;
 std::shared_ptr<SDL_Window> open(const char* title, Size size, Uint32 flags) {
     SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           static_cast<int>(size.width), static_cast<int>(size.height), flags);
-    if (window == nullptr)
+    if (window == nullptr) {
         throw Error{SDL_GetError()};
+    }
     return {window, [](SDL_Window* closing) {
                 SDL_DestroyWindow(closing);
                 SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -26,8 +27,9 @@ Size largestFit() {
     // The title bar's height isn't known before there is a window.
     constexpr int kTitleBarPixels = 40;
     SDL_Rect desktop{};
-    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0)
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) {
         return {kScreenSize.width / 2, kScreenSize.height / 2};
+    }
     const int unit = std::max(std::min(desktop.w / 9, (desktop.h - kTitleBarPixels) / 16), kSmallestWidth / 9);
     return {9.0 * unit, 16.0 * unit};
 }
@@ -35,14 +37,17 @@ Size largestFit() {
 std::shared_ptr<SDL_Window> openOnDesktop(const char* title) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // Wayland can't be reached then, and trying it would print a complaint of its own.
-    if (SDL_getenv("XDG_RUNTIME_DIR") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr)
+    if (SDL_getenv("XDG_RUNTIME_DIR") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw NoDisplay{SDL_GetError()};
+    }
     // Without a display SDL quietly picks a driver that shows nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
+    if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
         throw NoDisplay{"neither X11 nor Wayland is running"};
+    }
     auto window = open(title, largestFit(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL);
     SDL_SetWindowMinimumSize(window.get(), kSmallestWidth, kSmallestWidth * 16 / 9);
     return window;
@@ -50,8 +55,9 @@ std::shared_ptr<SDL_Window> openOnDesktop(const char* title) {
 
 std::shared_ptr<SDL_Window> openOffscreen(Size pixels) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw Error{SDL_GetError()};
+    }
     return open("", pixels, SDL_WINDOW_OPENGL);
 }
 
@@ -75,19 +81,23 @@ std::optional<WindowEvent> Window::nextEvent() {
         switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT)
+            if (event.button.button == SDL_BUTTON_LEFT) {
                 return pointer(event.type == SDL_MOUSEBUTTONDOWN ? Kind::pressed : Kind::released, event.button.x,
                                event.button.y);
+            }
             break;
         case SDL_MOUSEMOTION:
-            if ((event.motion.state & SDL_BUTTON_LMASK) != 0)
+            if ((event.motion.state & SDL_BUTTON_LMASK) != 0) {
                 return pointer(Kind::dragged, event.motion.x, event.motion.y);
+            }
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                 return WindowEvent{Kind::enteredBackground};
-            if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+            }
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
                 return WindowEvent{Kind::enteredForeground};
+            }
             break;
         case SDL_APP_DIDENTERBACKGROUND:
             return WindowEvent{Kind::enteredBackground};

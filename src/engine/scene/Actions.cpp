@@ -55,16 +55,19 @@ public:
         for (bool isWholeRound = false; !rounds_ || round_ < *rounds_; ++round_, current_ = 0, isWholeRound = true) {
             const double before = seconds;
             for (; current_ < actions_.size(); ++current_, isStarted_ = false) {
-                if (!std::exchange(isStarted_, true))
+                if (!std::exchange(isStarted_, true)) {
                     actions_[current_]->start(run);
+                }
                 const auto left = actions_[current_]->step(run, seconds);
-                if (!left || run.stopped)
+                if (!left || run.stopped) {
                     return std::nullopt;
+                }
                 seconds = *left;
             }
             // An endless round that takes no time would never hand the frame back.
-            if (!rounds_ && isWholeRound && seconds == before)
+            if (!rounds_ && isWholeRound && seconds == before) {
                 return std::nullopt;
+            }
         }
         return seconds;
     }

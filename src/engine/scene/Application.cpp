@@ -23,10 +23,12 @@ void Application::loop(Window& window) {
             std::this_thread::sleep_for(Seconds{pacer.secondsUntilNextFrame(now())});
             continue;
         }
-        while (const auto event = window.nextEvent())
+        while (const auto event = window.nextEvent()) {
             handle(*event);
-        for (int frame = 0; frame < frames; ++frame)
+        }
+        for (int frame = 0; frame < frames; ++frame) {
             step();
+        }
         if (!isInBackground_) {
             stage_.draw(window.renderer());
             window.renderer().present();
@@ -36,8 +38,9 @@ void Application::loop(Window& window) {
 
 void Application::step() {
     audio_.update();
-    if (!isInBackground_ && !stage_.isQuitting())
+    if (!isInBackground_ && !stage_.isQuitting()) {
         stage_.step();
+    }
 }
 
 void Application::handle(const WindowEvent& event) {

@@ -14,16 +14,18 @@ Brush Brush::within(const Transform& inner, Color tint) const {
 void Brush::clipped(const Rect& area, const std::function<void()>& draw) const {
     const auto outer = renderer_.clip();
     const Rect inner = intersection(renderer_.visibleArea(), transform_.around(area));
-    if (inner.width == 0 || inner.height == 0)
+    if (inner.width == 0 || inner.height == 0) {
         return;
+    }
     renderer_.setClip(inner);
     draw();
     renderer_.setClip(outer);
 }
 
 void Brush::stamp(Texture& texture, const Rect& texels, const Rect& area, Blend blend) const {
-    if (!transform_.around(area).overlaps(renderer_.visibleArea()))
+    if (!transform_.around(area).overlaps(renderer_.visibleArea())) {
         return;
+    }
     const std::array<Vertex, 4> corners{{{transform_({area.x, area.top()}), {texels.x, texels.y}},
                                          {transform_({area.right(), area.top()}), {texels.right(), texels.y}},
                                          {transform_({area.right(), area.y}), {texels.right(), texels.top()}},
@@ -32,8 +34,9 @@ void Brush::stamp(Texture& texture, const Rect& texels, const Rect& area, Blend 
 }
 
 void Brush::fill(std::vector<Vertex> polygon, Texture* texture, Color color) const {
-    for (Vertex& corner : polygon)
+    for (Vertex& corner : polygon) {
         corner.position = transform_(corner.position);
+    }
     renderer_.fill(polygon, texture, tint_ * color);
 }
 

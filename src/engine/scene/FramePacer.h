@@ -14,8 +14,9 @@ public:
     [[nodiscard]] int framesDue(double now) {
         // Waking a little early counts as on time, or a 60 Hz display would get none and two frames in turn.
         const double late = now - nextFrame_ + kFrameSeconds / 4;
-        if (late < 0)
+        if (late < 0) {
             return 0;
+        }
         const double due = std::floor(late / kFrameSeconds) + 1;
         if (due > kMostFramesPerDrawing) {
             nextFrame_ = now + kFrameSeconds;

@@ -35,16 +35,19 @@ void Node::attach(std::unique_ptr<Node> child) {
 void Node::retire() {
     lifeline_.cut();
     stopActions();
-    for (const auto& child : children_)
+    for (const auto& child : children_) {
         child->retire();
+    }
 }
 
 void Node::remove() {
-    if (isRemoved())
+    if (isRemoved()) {
         return;
+    }
     retire();
-    if (parent_ == nullptr)
+    if (parent_ == nullptr) {
         return;
+    }
     // `parent_` stays: the parent isn't destroyed before this node is, and callbacks under way may still ask for it.
     auto& siblings = parent_->children_;
     const auto self = std::find_if(siblings.begin(), siblings.end(), [this](auto& node) { return node.get() == this; });
@@ -53,34 +56,40 @@ void Node::remove() {
 }
 
 void Node::removeChildren() {
-    for (Node* node : children())
+    for (Node* node : children()) {
         node->remove();
+    }
 }
 
 void Node::removeChild(std::string_view name) {
-    if (Node* node = child(name))
+    if (Node* node = child(name)) {
         node->remove();
+    }
 }
 
 const std::vector<std::unique_ptr<Node>>& Node::sortedChildren() const {
-    if (!std::exchange(childrenAreSorted_, true))
+    if (!std::exchange(childrenAreSorted_, true)) {
         std::sort(children_.begin(), children_.end(), [](const auto& a, const auto& b) {
             return std::pair{a->z_, a->arrival_} < std::pair{b->z_, b->arrival_};
         });
+    }
     return children_;
 }
 
 std::vector<Node*> Node::children() const {
     std::vector<Node*> nodes;
-    for (const auto& node : sortedChildren())
+    for (const auto& node : sortedChildren()) {
         nodes.push_back(node.get());
+    }
     return nodes;
 }
 
 Node* Node::child(std::string_view name) const {
-    for (const auto& node : sortedChildren())
-        if (node->name_ == name)
+    for (const auto& node : sortedChildren()) {
+        if (node->name_ == name) {
             return node.get();
+        }
+    }
     return nullptr;
 }
 
@@ -88,8 +97,9 @@ Node* Node::search(std::string_view name) const {
     std::vector<const Node*> waiting{this};
     for (std::size_t next = 0; next < waiting.size(); ++next) {
         for (const auto& node : waiting[next]->sortedChildren()) {
-            if (node->name_ == name)
+            if (node->name_ == name) {
                 return node.get();
+            }
             waiting.push_back(node.get());
         }
     }
@@ -111,8 +121,9 @@ Node& Node::setTag(int tag) {
 }
 
 Node& Node::setZ(int z) {
-    if (std::exchange(z_, z) != z && parent_ != nullptr)
+    if (std::exchange(z_, z) != z && parent_ != nullptr) {
         parent_->childrenAreSorted_ = false;
+    }
     return *this;
 }
 
@@ -181,24 +192,29 @@ bool Node::isShown() const {
 }
 
 void Node::visit(const Brush& parentBrush) {
-    if (!visible_)
+    if (!visible_) {
         return;
+    }
     const Brush brush = parentBrush.within(transform(), tint_.faded(opacity_));
-    if (clipping_)
+    if (clipping_) {
         brush.clipped(area(), [&] { drawTree(brush); });
-    else
+    } else {
         drawTree(brush);
+    }
 }
 
 void Node::drawTree(const Brush& brush) {
     const auto& nodes = sortedChildren();
     auto next = nodes.begin();
-    for (; next != nodes.end() && (*next)->z_ < 0; ++next)
+    for (; next != nodes.end() && (*next)->z_ < 0; ++next) {
         (*next)->visit(brush);
-    if (stage_.isUncovered(*this))
+    }
+    if (stage_.isUncovered(*this)) {
         draw(brush);
-    for (; next != nodes.end(); ++next)
+    }
+    for (; next != nodes.end(); ++next) {
         (*next)->visit(brush);
+    }
 }
 
 ActionId Node::run(ActionPtr action) {
@@ -212,26 +228,31 @@ ActionId Node::after(double seconds, std::function<void()> callback) {
 }
 
 void Node::stop(ActionId id) {
-    for (const auto& running : actions_)
-        if (running->id == id)
+    for (const auto& running : actions_) {
+        if (running->id == id) {
             running->run.stopped = true;
+        }
+    }
 }
 
 void Node::stopActions() {
-    for (const auto& running : actions_)
+    for (const auto& running : actions_) {
         running->run.stopped = true;
+    }
 }
 
 void Node::stepActions(std::size_t count, double seconds) {
     for (std::size_t i = 0; i < count; ++i) {
         RunningAction& running = *actions_[i];
-        if (running.run.stopped)
+        if (running.run.stopped) {
             continue;
+        }
         // An action that fails is dropped, or it would fail again on every frame.
         bool goesOn = false;
         stage_.guard([&] {
-            if (!std::exchange(running.isStarted, true))
+            if (!std::exchange(running.isStarted, true)) {
                 running.action->start(running.run);
+            }
             goesOn = !running.action->step(running.run, seconds);
         });
         running.run.stopped |= !goesOn;
@@ -266,15 +287,17 @@ Node& Node::onTouch(std::function<void(const Touch&)> handler) {
 
 Node& Node::onTap(std::function<void()> handler) {
     return onTouch([handler = std::move(handler)](const Touch& touch) {
-        if (touch.phase == Touch::Phase::ended)
+        if (touch.phase == Touch::Phase::ended) {
             handler();
+        }
     });
 }
 
 Node& Node::onPress(std::function<void()> handler) {
     return onTouch([handler = std::move(handler)](const Touch& touch) {
-        if (touch.phase == Touch::Phase::began)
+        if (touch.phase == Touch::Phase::began) {
             handler();
+        }
     });
 }
 

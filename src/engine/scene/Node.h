@@ -72,8 +72,9 @@ public:
     template <class T = Node>
     [[nodiscard]] T& find(std::string_view name) const {
         auto* found = dynamic_cast<T*>(search(name));
-        if (found == nullptr)
+        if (found == nullptr) {
             throwNotFound(name);
+        }
         return *found;
     }
 

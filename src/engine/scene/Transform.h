@@ -15,8 +15,9 @@ struct Transform {
 
     /// Scales, then turns clockwise, then moves.
     [[nodiscard]] static Transform of(Vec2 position, double degrees, Vec2 scale) {
-        if (degrees == 0)
+        if (degrees == 0) {
             return {{scale.x, 0}, {0, scale.y}, position};
+        }
         const double radians = degrees * std::numbers::pi / 180;
         const double sine = std::sin(radians), cosine = std::cos(radians);
         return {Vec2{cosine, -sine} * scale.x, Vec2{sine, cosine} * scale.y, position};

@@ -57,10 +57,11 @@ const SpriteFrame* Button::restingFrame() const {
 }
 
 void Button::draw(const Brush& brush) {
-    if (isPressed_ && pressedFrame_ != nullptr)
+    if (isPressed_ && pressedFrame_ != nullptr) {
         drawFrame(brush, *pressedFrame_);
-    else if (const SpriteFrame* resting = restingFrame())
+    } else if (const SpriteFrame* resting = restingFrame()) {
         drawFrame(brush.within({}, isPressed_ ? kPressedShade : kWhite), *resting);
+    }
 }
 
 } // namespace tolvane

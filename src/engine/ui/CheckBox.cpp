@@ -23,8 +23,9 @@ CheckBox& CheckBox::onChange(std::function<void(bool)> handler) {
 
 void CheckBox::touched(const Touch& touch) {
     Button::touched(touch);
-    if (touch.phase == Touch::Phase::ended)
+    if (touch.phase == Touch::Phase::ended) {
         setSelected(!isSelected_);
+    }
 }
 
 const SpriteFrame* CheckBox::restingFrame() const {

@@ -51,8 +51,9 @@ public:
     }
 
     [[nodiscard]] Insets slice() const {
-        if (xml::numbers(text("slice")).size() <= 1)
+        if (xml::numbers(text("slice")).size() <= 1) {
             return {number("slice"), number("slice"), number("slice"), number("slice")};
+        }
         const auto values = xml::numbers(text("slice"), 4);
         return {values[0], values[1], values[2], values[3]};
     }
@@ -66,8 +67,9 @@ public:
 
     [[nodiscard]] std::string caption() const {
         std::string caption = text("text");
-        for (auto at = caption.find("\\n"); at != std::string::npos; at = caption.find("\\n", at))
+        for (auto at = caption.find("\\n"); at != std::string::npos; at = caption.find("\\n", at)) {
             caption.replace(at, 2, "\n");
+        }
         return caption;
     }
 
@@ -108,12 +110,15 @@ std::unique_ptr<Node> makeCheckBox(Stage& stage, const Attributes& given) {
 }
 
 std::unique_ptr<Node> makeWidget(Stage& stage, std::string_view kind, const Attributes& given) {
-    if (kind == "node")
+    if (kind == "node") {
         return std::make_unique<Node>(stage);
-    if (kind == "panel")
+    }
+    if (kind == "panel") {
         return std::make_unique<Panel>(stage, given.size(), given.color("fill", kTransparent));
-    if (kind == "image")
+    }
+    if (kind == "image") {
         return withPicture(std::make_unique<Sprite>(stage), given);
+    }
     if (kind == "text") {
         auto label = std::make_unique<Label>(stage, given.caption(), given.textStyle());
         label->setBox(given.size());
@@ -124,8 +129,9 @@ std::unique_ptr<Node> makeWidget(Stage& stage, std::string_view kind, const Attr
         button->title().setStyle(given.textStyle());
         return withButtonLooks(std::move(button), given);
     }
-    if (kind == "checkbox")
+    if (kind == "checkbox") {
         return makeCheckBox(stage, given);
+    }
     if (kind == "bar") {
         auto bar = withPicture(std::make_unique<ProgressBar>(stage), given);
         bar->setPercent(given.number("percent", 100));
@@ -136,12 +142,15 @@ std::unique_ptr<Node> makeWidget(Stage& stage, std::string_view kind, const Attr
         slider->setPercent(given.whole("percent"));
         return withPicture(std::move(slider), given);
     }
-    if (kind == "scroll")
+    if (kind == "scroll") {
         return std::make_unique<ScrollView>(stage, given.size());
-    if (kind == "list")
+    }
+    if (kind == "list") {
         return std::make_unique<ListView>(stage, given.size(), given.number("spacing"));
-    if (kind == "pages")
+    }
+    if (kind == "pages") {
         return std::make_unique<PageView>(stage, given.size());
+    }
     throw Error{fmt::format("there is no widget <{}>", kind)};
 }
 
@@ -150,10 +159,12 @@ std::unique_ptr<Node> build(Stage& stage, pugi::xml_node element);
 /// Gives the node the attributes that all widgets have, and its children.
 void furnish(Node& node, pugi::xml_node element) {
     const Attributes given{element};
-    if (given.has("size") && dynamic_cast<Label*>(&node) == nullptr)
+    if (given.has("size") && dynamic_cast<Label*>(&node) == nullptr) {
         node.setSize(given.size());
-    if (given.has("clip"))
+    }
+    if (given.has("clip")) {
         node.setClipping(given.flag("clip"));
+    }
     node.setName(given.text("name"))
         .setPosition(given.pair("pos"))
         .setAnchor(given.pair("anchor", node.anchor()))
@@ -168,8 +179,9 @@ void furnish(Node& node, pugi::xml_node element) {
         .setTouchPadding(given.number("pad"));
 
     auto* view = dynamic_cast<DragView*>(&node);
-    for (const auto child : element.children())
+    for (const auto child : element.children()) {
         (view != nullptr ? view->content() : node).adopt(build(node.stage(), child));
+    }
 }
 
 std::unique_ptr<Node> build(Stage& stage, pugi::xml_node element) {
@@ -185,8 +197,9 @@ Layout::Layout(Stage& stage, const std::string& file) : Node(stage), source_(std
         *source_ = xml::parse(text);
         const auto root = source_->document_element();
         std::istringstream sheets{root.attribute("sheets").value()};
-        for (std::string sheet; std::getline(sheets >> std::ws, sheet, ',');)
+        for (std::string sheet; std::getline(sheets >> std::ws, sheet, ',');) {
             stage.resources().loadSheet(sheet);
+        }
         furnish(*this, root);
     });
     setName(file);
@@ -197,8 +210,9 @@ Layout::~Layout() = default;
 std::unique_ptr<Node> Layout::clone(const std::string& name) const {
     const auto element =
         source_->find_node([&](pugi::xml_node node) { return name == node.attribute("name").value(); });
-    if (!element)
+    if (!element) {
         throw Error{fmt::format(R"("{}" has no widget "{}")", this->name(), name)};
+    }
     auto copy = build(stage(), element);
     copy->setVisible(true);
     return copy;

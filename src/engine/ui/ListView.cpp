@@ -15,8 +15,9 @@ void ListView::removeRow(Node& row) {
 
 void ListView::arrange() {
     double height = spacing_;
-    for (const Node* row : rows())
+    for (const Node* row : rows()) {
         height += row->size().height + spacing_;
+    }
     setContentHeight(height);
 
     double top = contentHeight() - spacing_;

@@ -27,17 +27,20 @@ void PageView::removePages() {
 }
 
 void PageView::scrollToPage(int page) {
-    if (page < 0 || page >= pageCount() || page == page_)
+    if (page < 0 || page >= pageCount() || page == page_) {
         return;
+    }
     page_ = page;
-    if (const auto handler = onTurn_)
+    if (const auto handler = onTurn_) {
         handler();
+    }
 }
 
 bool PageView::interceptTouch(const Touch& touch) {
     // What is under the finger during a turn may belong to the page that is leaving.
-    if (touch.phase == Touch::Phase::began)
+    if (touch.phase == Touch::Phase::began) {
         return content().position().x != restingX();
+    }
     return pageCount() > 1 && std::abs(touch.position.x - touch.start.x) >= kDragDistance;
 }
 
@@ -54,8 +57,9 @@ void PageView::touched(const Touch& touch) {
 }
 
 void PageView::update(double /*seconds*/) {
-    if (isHeld_)
+    if (isHeld_) {
         return;
+    }
     const double way = restingX() - content().position().x;
     const double slide = std::max(std::abs(way) * kSlideShare, kLeastSlide);
     content().setPosition(

@@ -27,22 +27,25 @@ void ScrollView::setContentHeight(double height) {
 void ScrollView::scrollTo(double scrolled) {
     const double before = std::exchange(scrolled_, std::clamp(scrolled, 0.0, range()));
     content().setPosition({0, scrolled_ - range()});
-    if (scrolled_ == before)
+    if (scrolled_ == before) {
         speed_ = 0;
-    else if (onScroll_)
+    } else if (onScroll_) {
         onScroll_();
+    }
 }
 
 bool ScrollView::interceptTouch(const Touch& touch) {
-    if (touch.phase == Touch::Phase::began)
+    if (touch.phase == Touch::Phase::began) {
         return std::abs(std::exchange(speed_, 0)) > kTooFastToTap;
+    }
     return range() > 0 && std::abs(touch.position.y - touch.start.y) >= kDragDistance;
 }
 
 void ScrollView::touched(const Touch& touch) {
     isHeld_ = touch.isDown();
-    if (touch.phase == Touch::Phase::began)
+    if (touch.phase == Touch::Phase::began) {
         speed_ = 0;
+    }
     if (touch.phase == Touch::Phase::moved) {
         dragged_ += touch.delta().y;
         scrollTo(scrolled_ + touch.delta().y);

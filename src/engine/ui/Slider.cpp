@@ -16,15 +16,17 @@ Slider& Slider::setPercent(int percent) {
 
 Slider& Slider::onChange(std::function<void(int)> handler) {
     onTouch([this, handler = std::move(handler)](const Touch& touch) {
-        if (touch.isDown())
+        if (touch.isDown()) {
             handler(percent_);
+        }
     });
     return *this;
 }
 
 void Slider::touched(const Touch& touch) {
-    if (touch.isDown() && size().width > 0)
+    if (touch.isDown() && size().width > 0) {
         setPercent(static_cast<int>(std::lround(fromScreen(touch.position).x / size().width * 100)));
+    }
 }
 
 void Slider::resized() {

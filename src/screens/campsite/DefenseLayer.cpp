@@ -44,8 +44,9 @@ void DefenseLayer::showTally(const std::string& place, int count) {
     const Node& marker = widget(place);
     Node& group = *marker.parent();
     const std::string name = place + "Num";
-    if (group.child(name) == nullptr)
+    if (group.child(name) == nullptr) {
         group.add<DigitLabel>(kDefenceDigits).setName(name).setAnchor({0, 0.5}).setPosition(marker.position());
+    }
     group.find<DigitLabel>(name).setText(formatText("/%d", count));
 }
 

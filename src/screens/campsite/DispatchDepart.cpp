@@ -21,17 +21,20 @@ DispatchDepart::DispatchDepart(Stage& stage, Context& context, std::function<voi
       weapon_(widget("itemWeapon"), {}),
       food_(widget("itemFood"), {}),
       water_(widget("itemWater"), {}) {
-    for (SlideBarCtp* slider : {&people_, &weapon_, &food_, &water_})
+    for (SlideBarCtp* slider : {&people_, &weapon_, &food_, &water_}) {
         slider->setCallback([this] { showRate(); });
+    }
 
     const std::vector<const DespatchRow*> missions = game().campsite().getSelectDispatchData();
     Node* page = nullptr;
     for (std::size_t i = 0; i < missions.size(); ++i) {
-        if (i % kMissionsPerPage == 0)
+        if (i % kMissionsPerPage == 0) {
             page = &pages_.addPage();
+        }
         Node& picture = addPicture(*page, i % kMissionsPerPage, *missions[i]);
-        if (i == 0)
+        if (i == 0) {
             select(*missions[i], picture);
+        }
     }
     pages_.setThreshold(kScreenSize.width / 8);
     pages_.onTurn([this] { showArrows(); });
@@ -60,8 +63,9 @@ Node& DispatchDepart::addPicture(Node& page, std::size_t place, const DespatchRo
 }
 
 void DispatchDepart::select(const DespatchRow& mission, Node& picture) {
-    if (selectionFrame_ != nullptr)
+    if (selectionFrame_ != nullptr) {
         selectionFrame_->setVisible(false);
+    }
     selectionFrame_ = &picture.find("selected").setVisible(true);
     mission_ = &mission;
     setText("pageName", mission.name);

@@ -12,15 +12,17 @@ DispatchLayer::DispatchLayer(Stage& stage, Context& context)
     : Screen(stage, context, "csd/dispatch.csb"), list_(widget<ListView>("dispatchView")) {
     onClick("closeBtn", [this] { close(); });
     onClick("dispatch", [this] { setUpExpedition(); });
-    for (const ExpeditionRecord& expedition : game().campsite().getDispatchData())
+    for (const ExpeditionRecord& expedition : game().campsite().getDispatchData()) {
         addRow(expedition);
+    }
 }
 
 void DispatchLayer::setUpExpedition() {
-    if (game().campsite().getSelectDispatchData().empty())
+    if (game().campsite().getSelectDispatchData().empty()) {
         showPrompt(TEXTS::dis_not_test_can_dispatch);
-    else
+    } else {
         add<DispatchDepart>(context(), [this](const ExpeditionRecord& expedition) { addRow(expedition); });
+    }
 }
 
 void DispatchLayer::addRow(const ExpeditionRecord& expedition) {

@@ -32,8 +32,9 @@ GameCampsite::GameCampsite(Stage& stage, Context& context)
     wireButtons();
     refreshRain();
     game.save();
-    if (TaskProgress* chain = game.tasks().findTaskToldAtCampsite())
+    if (TaskProgress* chain = game.tasks().findTaskToldAtCampsite()) {
         addAt<TaskLayer>(GAMEMAP_TASK_ICON_Z, context, *chain);
+    }
     setUpdating(true);
     game.clock().setZombieTideCheck(true);
 }

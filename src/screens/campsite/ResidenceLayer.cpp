@@ -88,8 +88,9 @@ void ResidenceLayer::wakeUp() {
     const Rest rest = sleepFor(game(), hours_);
     showPeople();
     // The tide's fight takes over at the next frame; the panel would only flash up.
-    if (!rest.startedTide)
+    if (!rest.startedTide) {
         add<RestInfo>(context(), rest);
+    }
 }
 
 } // namespace tolvane

@@ -28,8 +28,9 @@ void showMember(Node& card, const RoleAttributes& before, const RoleAttributes& 
 
 RestInfo::RestInfo(Stage& stage, Context& context, const Rest& rest) : Screen(stage, context, "csd/restLayer.csb") {
     setText("title", formatText(TEXTS::rest_hour, rest.hours));
-    for (std::size_t i = 0; i < kPartySize; ++i)
+    for (std::size_t i = 0; i < kPartySize; ++i) {
         showMember(widget("item" + std::to_string(i + 1)), rest.before.at(i), rest.after.at(i));
+    }
     onClick("ok", [this] { close(); });
 }
 

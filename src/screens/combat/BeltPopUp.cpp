@@ -39,11 +39,13 @@ BeltPopUp::BeltPopUp(Stage& stage, const Tables& tables, const std::vector<ItemS
         showCount(button, belt[index].num);
 
         const BeltCooldown& cooldown = cooldowns.at(belt[index].id);
-        if (cooldown.isCooling())
+        if (cooldown.isCooling()) {
             addSweep(button, cooldown);
+        }
         button.onTap([this, &cooldown, onChosen, index] {
-            if (cooldown.isCooling())
+            if (cooldown.isCooling()) {
                 return;
+            }
             remove();
             onChosen(index);
         });

@@ -13,8 +13,9 @@ constexpr double kShotSeconds = 0.08;
 constexpr double kThrowSeconds = 1;
 
 const char* iconOf(TowerType type) {
-    if (type == TowerType::gun)
+    if (type == TowerType::gun) {
         return "#tide_jineng1.png";
+    }
     return type == TowerType::firstThrow ? "#tide_jineng3.png" : "#tide_jineng2.png";
 }
 
@@ -37,27 +38,30 @@ DefenseAdjunction::DefenseAdjunction(Stage& stage, Battle& battle) : Node(stage)
 void DefenseAdjunction::charge(Tower& tower, Progress& bar) {
     const auto onCharged = [this, &tower, &bar] {
         // A thrower doesn't wait while monsters are about, even if they are all out of its range.
-        if (tower.seesMonsters())
+        if (tower.seesMonsters()) {
             fireVolley(tower, bar);
-        else
+        } else {
             awaitTarget(tower, bar);
+        }
     };
     bar.setPercent(0).run(act::sequence(bar.sweep(tower.row().cd, 0, 100), act::call(onCharged)));
 }
 
 void DefenseAdjunction::awaitTarget(Tower& tower, Progress& bar) {
     after(kLookOutSeconds, [this, &tower, &bar] {
-        if (tower.hasTarget())
+        if (tower.hasTarget()) {
             fireVolley(tower, bar);
-        else
+        } else {
             awaitTarget(tower, bar);
+        }
     });
 }
 
 void DefenseAdjunction::fireVolley(Tower& tower, Progress& bar) {
     const int shots = tower.startVolley();
-    if (shots == 0)
+    if (shots == 0) {
         return; // nobody mans it, and nobody will during the fight
+    }
     auto shot =
         act::sequence(act::delay(tower.isGun() ? kShotSeconds : kThrowSeconds), act::call([&tower] { tower.fire(); }));
     run(act::sequence(act::repeat(std::move(shot), shots), act::call([this, &tower, &bar] { charge(tower, bar); })));

@@ -19,8 +19,9 @@ std::string withUnit(int distance) {
 void DistanceBarCtr::Update() {
     std::erase_if(arrows_, [this](const auto& entry) {
         const bool isGone = !distances_.getMonsterDistance(entry.first);
-        if (isGone)
+        if (isGone) {
             entry.second.sprite.remove();
+        }
         return isGone;
     });
 
@@ -35,11 +36,13 @@ void DistanceBarCtr::Update() {
         const double share = (monster->position().y - GWalkEndPosY) / corridor::kHeightPixels;
         // The nearest on top, where it can be read.
         arrow.sprite.setPosition({bar_.size().width / 2, bar_.size().height * share}).setZ(++depth);
-        if (std::exchange(arrow.distance, distance) != distance)
+        if (std::exchange(arrow.distance, distance) != distance) {
             arrow.label.setText(withUnit(distance));
+        }
         arrow.label.setVisible(true);
-        if (farther && farther->sprite.position().y - arrow.sprite.position().y < kReadableGap)
+        if (farther && farther->sprite.position().y - arrow.sprite.position().y < kReadableGap) {
             farther->label.setVisible(false);
+        }
         farther = &arrow;
     }
 }

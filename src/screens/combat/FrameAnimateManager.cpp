@@ -7,8 +7,9 @@ namespace tolvane {
 
 FrameAnimateManager::FrameAnimateManager(Resources& resources, const std::vector<FramesRow>& rows)
     : resources_(resources) {
-    for (const auto& [key, count, frameNum] : rows)
+    for (const auto& [key, count, frameNum] : rows) {
         resources.storeAnimation(key, FrameAnimation::numbered(key, count, frameNum / 60.0 / count));
+    }
 }
 
 ActionPtr FrameAnimateManager::getAnimateByName(Sprite& sprite, const std::string& key) const {

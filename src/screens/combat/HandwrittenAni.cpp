@@ -15,8 +15,9 @@ struct Key {
 template <class Value>
 void runTrack(Node& node, std::initializer_list<Key<Value>> keys, const auto& segment) {
     std::vector<ActionPtr> segments;
-    for (auto from = keys.begin(), to = from + 1; to != keys.end(); ++from, ++to)
+    for (auto from = keys.begin(), to = from + 1; to != keys.end(); ++from, ++to) {
         segments.push_back(segment(to->seconds - from->seconds, from->value, to->value));
+    }
     node.run(act::sequence(std::move(segments)));
 }
 

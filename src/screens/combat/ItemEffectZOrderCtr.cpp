@@ -8,19 +8,21 @@
 namespace tolvane {
 
 void ItemEffectZOrderCtr::addItemEffect(const ItemRow& item, Vec2 point, double seconds) {
-    if (!item.belt_res)
+    if (!item.belt_res) {
         return;
+    }
     const Vec2 position = point + item.item_eff_offset.value_or(Vec2{});
     const auto showFor = [&](Node& sprite, double y) {
         sprite.setPosition(position).run(act::sequence(act::delay(seconds), act::removeSelf()));
         tEffect_.push_back({sprite, y});
     };
-    if (item.belt_res_typ == EffectPicture::still)
+    if (item.belt_res_typ == EffectPicture::still) {
         showFor(scene_.add<Sprite>(*item.belt_res), position.y);
-    else if (item.effloop == 1)
+    } else if (item.effloop == 1) {
         showFor(animations_.playLooping(scene_, *item.belt_res), point.y);
-    else
+    } else {
         tEffect_.push_back({animations_.playOnce(scene_, *item.belt_res).setPosition(position), position.y});
+    }
 }
 
 void ItemEffectZOrderCtr::Update(const DistanceList& distances) {

@@ -24,8 +24,9 @@ void ItemUseDistanceShow::show(RoleData& survivor, const ItemRow& item, std::siz
 
 void ItemUseDistanceShow::showTarget(RoleData& survivor, const ItemRow& item, std::size_t beltIndex) {
     Node& panel = awaitTouch(survivor, item, beltIndex);
-    for (const Role* member : battle_.getEntityManager().getFightRoleList())
+    for (const Role* member : battle_.getEntityManager().getFightRoleList()) {
         panel.add<Sprite>("#hp_cure.png").setPosition(member->getRoleRect().centre());
+    }
 }
 
 void ItemUseDistanceShow::close() {
@@ -55,10 +56,12 @@ void ItemUseDistanceShow::drawBand(UseDistance distance) {
 Node& ItemUseDistanceShow::awaitTouch(RoleData& survivor, const ItemRow& item, std::size_t beltIndex) {
     Node& panel = GUtils::addTouchShield(scene_).setName(kPanelName);
     return panel.onTouch([this, &survivor, &item, beltIndex](const Touch& touch) {
-        if (touch.phase != Touch::Phase::began)
+        if (touch.phase != Touch::Phase::began) {
             return;
-        if (const auto point = aimedPoint(battle_.getEntityManager(), item, touch.position))
+        }
+        if (const auto point = aimedPoint(battle_.getEntityManager(), item, touch.position)) {
             useBeltItem(battle_, survivor, beltIndex, *point);
+        }
         battle_.game().ui().dispatchMessage(receivers::MainUICtr, func::hideCurSelectAni{});
         close();
     });

@@ -25,8 +25,9 @@ constexpr double kLostTideSeconds = 1;
 constexpr int kMonsterZStep = 5;
 
 std::optional<std::string> backdropOf(const Game& game) {
-    if (game.mapEvents().getFightZombieData().value().isZombieTide)
+    if (game.mapEvents().getFightZombieData().value().isZombieTide) {
         return "city_day.jpg";
+    }
     const MapRow* map = game.tables().findMap(game.mapEvents().curMapName());
     return map ? std::optional{map->fightday_backdrop} : std::nullopt;
 }
@@ -58,18 +59,21 @@ MainScene::MainScene(Stage& stage, Context& context)
 Node& MainScene::setTheScene() {
     context_.game.uiRegistry().clear();
     for (const char* sheet :
-         {"frames/frames1", "frames/frames2", "frames/frames3", "equip_icon", "equip_icon1", "gameScene", "common"})
+         {"frames/frames1", "frames/frames2", "frames/frames3", "equip_icon", "equip_icon1", "gameScene", "common"}) {
         stage().resources().loadSheet(sheet);
+    }
     context_.sounds.stopBGM();
-    if (const auto backdrop = backdropOf(context_.game))
+    if (const auto backdrop = backdropOf(context_.game)) {
         add<Sprite>("bg/" + *backdrop).setName("backdrop").setPosition(kScreenCentre);
+    }
     return addAt<Layout>(ROOTNODE_Z, "csd/gameScene.csb");
 }
 
 void MainScene::startWaves() {
     battle_.spawnWave();
-    if (battle_.wavesLeft() == 0)
+    if (battle_.wavesLeft() == 0) {
         return;
+    }
     auto wave = act::sequence(act::delay(battle_.group().appear_time), act::call([this] { battle_.spawnWave(); }));
     run(act::repeat(std::move(wave), battle_.wavesLeft()));
 }
@@ -84,22 +88,25 @@ void MainScene::tick(double seconds) {
     distanceBar_.Update();
     orderMonsters();
     itemEffects_.Update(battle_.distances());
-    if (standing == Battle::Standing::won)
+    if (standing == Battle::Standing::won) {
         win();
+    }
 }
 
 void MainScene::orderMonsters() {
     int z = MONSTER_Z;
-    for (const DistanceList::Entry& entry : battle_.distances().getDistanceList())
+    for (const DistanceList::Entry& entry : battle_.distances().getDistanceList()) {
         MonsterFigure::of(*entry.monster).setZ(z += kMonsterZStep);
+    }
 }
 
 void MainScene::endFight() {
     setUpdating(false);
     mainUICtr_.shutDown();
     aiming_.close();
-    if (towers_)
+    if (towers_) {
         towers_->remove();
+    }
 }
 
 void MainScene::win() {
@@ -128,8 +135,9 @@ void MainScene::lose() {
 }
 
 bool MainScene::retreat() {
-    if (!tryRetreat(battle_))
+    if (!tryRetreat(battle_)) {
         return false;
+    }
     endFight();
     stage().setTimeScale(1);
     context_.changeScene(SceneName::GameMapScene);

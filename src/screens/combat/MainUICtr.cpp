@@ -29,8 +29,9 @@ MainUICtr::MainUICtr(Node& hud, const FrameAnimateManager& animations, std::func
 }
 
 void MainUICtr::updateZombieNum(int num) {
-    if (std::exchange(shownCount_, num) != num)
+    if (std::exchange(shownCount_, num) != num) {
         count_.setText(std::to_string(num));
+    }
 }
 
 void MainUICtr::forbidRetreat() {
@@ -68,10 +69,11 @@ void MainUICtr::startRetreat() {
     auto& label = plate.add<Label>(formatText(TEXTS::evacuationCountdown, kRetreatSeconds),
                                    TextStyle{.size = 36, .outline = 3, .align = Align::center});
     label.setName("countdown").setPosition(plate.size().centre());
-    for (int second = 1; second <= kRetreatSeconds; ++second)
+    for (int second = 1; second <= kRetreatSeconds; ++second) {
         label.after(second, [&label, second] {
             label.setText(formatText(TEXTS::evacuationCountdown, kRetreatSeconds - second));
         });
+    }
     hud_.after(kRetreatSeconds, [this] { endRetreat(); });
 }
 

@@ -48,8 +48,9 @@ void MonsterFigure::loop(std::string_view animation) {
 
 void MonsterFigure::play(std::string_view animation, std::string_view thenLoop) {
     skeleton_.setAnimation(animation, false);
-    if (!thenLoop.empty())
+    if (!thenLoop.empty()) {
         skeleton_.addAnimation(thenLoop, true);
+    }
 }
 
 void MonsterFigure::setPace(double share) {
@@ -66,21 +67,25 @@ void MonsterFigure::showHpBar(bool shown) {
 
 void MonsterFigure::showIcon(StatusIcon icon, bool shown) {
     const auto index = static_cast<std::size_t>(icon);
-    if (shown == (icons_[index] != nullptr))
+    if (shown == (icons_[index] != nullptr)) {
         return;
-    if (shown)
+    }
+    if (shown) {
         icons_[index] = &add<Sprite>(kIconFrames[index]);
-    else
+    } else {
         std::exchange(icons_[index], nullptr)->remove();
+    }
     lineUpIcons();
 }
 
 void MonsterFigure::lineUpIcons() {
     const auto count = std::count_if(icons_.begin(), icons_.end(), [](const Node* icon) { return icon != nullptr; });
     double x = -kIconSpacing * static_cast<double>(count) / 2;
-    for (Node* icon : icons_)
-        if (icon != nullptr)
+    for (Node* icon : icons_) {
+        if (icon != nullptr) {
             icon->setPosition({std::exchange(x, x + kIconSpacing), kIconHeight});
+        }
+    }
 }
 
 void MonsterFigure::showEffect(const std::string& key, Vec2 offset) {

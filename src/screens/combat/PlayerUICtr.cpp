@@ -66,12 +66,13 @@ void PlayerUICtr::addTouchCallBack(std::function<void()> callback, std::string_v
 }
 
 void PlayerUICtr::handleMessage(const UITelegram& telegram) {
-    if (const auto* request = telegram.as<func::showYaoDiao>())
+    if (const auto* request = telegram.as<func::showYaoDiao>()) {
         showYaoDiao(*request->cdtimeData);
-    else if (const auto* use = telegram.as<func::updateSelectItem>())
+    } else if (const auto* use = telegram.as<func::updateSelectItem>()) {
         member_.startCooldown(use->index);
-    else if (telegram.as<func::showBulletIsEmpty>())
+    } else if (telegram.as<func::showBulletIsEmpty>()) {
         showBulletIsEmpty();
+    }
 }
 
 void PlayerUICtr::updateBloodBar(double percent) {
@@ -83,10 +84,11 @@ void PlayerUICtr::showGrayHead() {
 }
 
 void PlayerUICtr::playAttackAni(PortraitAnimation kind) {
-    if (kind == PortraitAnimation::attack)
+    if (kind == PortraitAnimation::attack) {
         HandwrittenAni::runRoleAtcAction(roleHead_);
-    else
+    } else {
         HandwrittenAni::runRoleHitAction(roleHead_);
+    }
 }
 
 void PlayerUICtr::updateWuqiSelect(const BulletLogic& weapons) {
@@ -120,8 +122,9 @@ void PlayerUICtr::showChangeBulletting(double seconds, std::function<void()> onR
 }
 
 void PlayerUICtr::showBulletIsEmpty() {
-    if (emptyNotice_)
+    if (emptyNotice_) {
         return;
+    }
     Node& notice = add<Sprite>("#gameScene_zidanTiao.png").setPosition({size().width / 2, kNoticeHeight});
     notice.add<Label>(std::string{TEXTS::bulletIsEmpty}, TextStyle{.size = 36, .outline = 3})
         .setPosition(notice.size().centre());
@@ -131,8 +134,9 @@ void PlayerUICtr::showBulletIsEmpty() {
 
 void PlayerUICtr::showYaoDiao(const BeltCooldowns& cooldowns) {
     const std::vector<ItemStack>& belt = member_.survivor().getBeltData();
-    if (belt.empty())
+    if (belt.empty()) {
         return;
+    }
     hud_.removeChild(BeltPopUp::kName);
     hud_.addAt<BeltPopUp>(kTopZ, context_.game.tables(), belt, cooldowns,
                           [this](std::size_t index) { startAiming(index); });
@@ -141,10 +145,11 @@ void PlayerUICtr::showYaoDiao(const BeltCooldowns& cooldowns) {
 void PlayerUICtr::startAiming(std::size_t beltIndex) {
     RoleData& survivor = member_.survivor();
     const ItemRow& item = context_.game.tables().GItemData.at(survivor.getBeltData().at(beltIndex).id);
-    if (item.use_distance)
+    if (item.use_distance) {
         aiming_.show(survivor, item, beltIndex);
-    else if (item.use_aims == UseAims::member)
+    } else if (item.use_aims == UseAims::member) {
         aiming_.showTarget(survivor, item, beltIndex);
+    }
 }
 
 } // namespace tolvane

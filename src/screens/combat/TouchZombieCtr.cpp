@@ -22,10 +22,12 @@ const Monster* TouchZombieCtr::getSelectTarget() const {
 
 void TouchZombieCtr::touched(const Touch& touch) {
     const Monster* monster = touch.phase == Touch::Phase::began ? entities_.monsterAt(touch.position) : nullptr;
-    if (monster == nullptr || monster->id == lockedId_)
+    if (monster == nullptr || monster->id == lockedId_) {
         return;
-    if (const Monster* previous = getSelectTarget())
+    }
+    if (const Monster* previous = getSelectTarget()) {
         MonsterFigure::of(*previous).removeChild(kCrosshairName);
+    }
     lockedId_ = monster->id;
 
     auto& crosshair = MonsterFigure::of(*monster).add<Sprite>("#zhunxin_jihuo1.png");

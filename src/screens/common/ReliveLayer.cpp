@@ -20,10 +20,11 @@ ReliveLayer::ReliveLayer(Stage& stage, Context& context) : Screen(stage, context
 }
 
 void showDefeatScreen(Node& scene, Context& context) {
-    if (context.game.data().reLive > 0)
+    if (context.game.data().reLive > 0) {
         scene.addAt<ReliveLayer>(kTopZ, context);
-    else
+    } else {
         scene.addAt<GameOver>(kTopZ, context);
+    }
 }
 
 } // namespace tolvane

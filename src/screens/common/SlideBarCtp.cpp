@@ -20,8 +20,9 @@ SlideBarCtp::SlideBarCtp(Node& group, const WidgetNames& names)
     minusButton_.onTap([stepBy] { stepBy(-1); });
     plusButton_.onTap([stepBy] { stepBy(1); });
     slidePanel_.onTouch([this](const Touch& touch) {
-        if (touch.isDown() && slidePanel_.isTouchable())
+        if (touch.isDown() && slidePanel_.isTouchable()) {
             drag(touch.position);
+        }
     });
     setMin_Max(0, 0);
 }
@@ -51,8 +52,9 @@ void SlideBarCtp::drag(Vec2 point) {
 void SlideBarCtp::choose(int value, double fraction) {
     value_ = value;
     show(value, fraction);
-    if (callback_)
+    if (callback_) {
         callback_();
+    }
 }
 
 void SlideBarCtp::show(int value, double fraction) {

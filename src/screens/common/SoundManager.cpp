@@ -28,8 +28,9 @@ std::string fileOf(std::string_view name) {
 void SoundManager::preload() {
     std::vector<std::string> files;
     files.reserve(kPreloaded.size());
-    for (const char* name : kPreloaded)
+    for (const char* name : kPreloaded) {
         files.push_back(fileOf(name));
+    }
     audio_.preload(std::move(files), [](const std::string& file) { console::print("Fail to load audio:" + file); });
 }
 

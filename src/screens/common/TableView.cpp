@@ -34,8 +34,9 @@ TableView::TableView(Stage& stage, Delegate& delegate, Size view, Size cell, dou
 void TableView::loadData() {
     count_ = delegate_.numberOfCellsInTableView();
     const std::size_t rows = (count_ + columns_ - 1) / columns_;
-    while (pool_.size() < std::min(rows * columns_, poolSize()))
+    while (pool_.size() < std::min(rows * columns_, poolSize())) {
         pool_.push_back({&content().adopt(delegate_.makeCell()).setAnchor({0.5, 0.5}), pool_.size()});
+    }
     setContentHeight(static_cast<double>(rows) * (cell_.height + columnGap_) + columnGap_);
     arrange(true);
 }
@@ -49,8 +50,9 @@ void TableView::arrange(bool refillAll) {
     const double firstRowOpacity = (static_cast<double>(firstRow + 1) - rowsPassed()) / kFadeShare;
 
     for (std::size_t index = firstRow * columns_; index < firstRow * columns_ + poolSize(); ++index) {
-        if (index % poolSize() >= pool_.size())
+        if (index % poolSize() >= pool_.size()) {
             continue;
+        }
         auto& [cell, shownIndex] = pool_[index % poolSize()];
         const std::size_t row = index / columns_, column = index % columns_;
         const double x = (columnMargin_ + cell_.width) / 2 + static_cast<double>(column) * (cell_.width + columnGap_);
@@ -58,8 +60,9 @@ void TableView::arrange(bool refillAll) {
         cell->setPosition({x, contentHeight() - depth})
             .setVisible(index < count_)
             .setOpacity(row == firstRow ? firstRowOpacity : 1);
-        if ((std::exchange(shownIndex, index) != index || refillAll) && index < count_)
+        if ((std::exchange(shownIndex, index) != index || refillAll) && index < count_) {
             delegate_.tableCellAtIndex(*cell, index);
+        }
     }
 }
 

@@ -39,8 +39,9 @@ Backpack::Backpack(Stage& stage, Context& context)
 }
 
 void Backpack::wireTabs() {
-    for (const Tab& tab : kTabs)
+    for (const Tab& tab : kTabs) {
         onClick(tab.button, [this, tab] { showTab(tab.button); });
+    }
 }
 
 void Backpack::showTab(std::string_view chosen) {
@@ -69,8 +70,9 @@ void Backpack::wireRolePages() {
 }
 
 void Backpack::selectRoleButton(std::size_t chosen) {
-    for (std::size_t position = 0; position < kPartySize; ++position)
+    for (std::size_t position = 0; position < kPartySize; ++position) {
         widget<CheckBox>(roleButton(position)).setSelected(position == chosen);
+    }
 }
 
 void Backpack::showMember(std::size_t position) {
@@ -103,8 +105,9 @@ void Backpack::itemOperationCallBack(const ItemOperationRequest& request) {
         tell(useFromBelt(game(), index));
         break;
     case ItemOperation::BeltDisburden:
-        if (!moveToPack(game(), index))
+        if (!moveToPack(game(), index)) {
             showPrompt(TEXTS::backpack_gird_is_not_enough_other);
+        }
         break;
     case ItemOperation::BeltDiscard:
         discardFromBelt(game(), index);
@@ -117,17 +120,20 @@ void Backpack::putOn(std::size_t packIndex) {
     playEffect("equip");
     const std::optional<WearRefusal> refused = equip(game(), packIndex);
     // An exchange of belts that the pack can't take is dropped without a word.
-    if (refused && !std::holds_alternative<refusal::BeltLoad>(*refused))
+    if (refused && !std::holds_alternative<refusal::BeltLoad>(*refused)) {
         tell(*refused);
-    if (!refused || std::holds_alternative<refusal::Grids>(*refused))
+    }
+    if (!refused || std::holds_alternative<refusal::Grids>(*refused)) {
         send(receivers::PropertyUICtr, func::updateProperty{});
+    }
 }
 
 void Backpack::takeOffSlot(std::size_t slot) {
-    if (const auto refused = takeOff(game(), slot))
+    if (const auto refused = takeOff(game(), slot)) {
         tell(*refused);
-    else
+    } else {
         send(receivers::PropertyUICtr, func::updateProperty{});
+    }
 }
 
 void Backpack::putOnBelt(std::size_t packIndex) {
@@ -157,8 +163,9 @@ void Backpack::tell(const WearRefusal& refused) const {
 }
 
 void Backpack::tell(const std::optional<LostVessel>& lost) const {
-    if (lost)
+    if (lost) {
         showPrompt(lost->describe(game().tables()));
+    }
 }
 
 void Backpack::send(std::string_view receiver, UIMessage message) const {

@@ -22,8 +22,9 @@ std::vector<double> columnCentres(double width) {
     const double leftover = width - columns * cell;
     const double pitch = cell + leftover / (2 * std::max(columns - 1, 1));
     std::vector<double> centres;
-    for (int column = 0; column < columns; ++column)
+    for (int column = 0; column < columns; ++column) {
         centres.push_back(leftover / 4 + cell / 2 + column * pitch);
+    }
     return centres;
 }
 
@@ -41,20 +42,23 @@ void BeltUICtr::rebuild() {
     view_.removePages();
     root().find("noBelt").setVisible(!capacity);
     root().find("beltNum").setVisible(capacity.has_value());
-    if (!capacity)
+    if (!capacity) {
         return;
+    }
 
     const std::vector<double> centres = columnCentres(view_.size().width);
     Node* page = nullptr;
     for (std::size_t index = 0; index < static_cast<std::size_t>(*capacity); ++index) {
         const std::size_t column = index % centres.size();
-        if (column == 0)
+        if (column == 0) {
             page = &view_.addPage();
+        }
         auto& cell = page->add<ItemCell>(game().tables());
         cell.setPosition({centres[column], kRowY});
         cell.onTouch([this, &cell](const Touch& touch) { slotTouched(cell, cell.data(), cell.index(), touch); });
-        if (index < belt.size())
+        if (index < belt.size()) {
             cell.show(belt[index], index);
+        }
     }
     showPageNumber();
 }
@@ -64,10 +68,11 @@ void BeltUICtr::showPageNumber() {
 }
 
 void BeltUICtr::handleMessage(const UITelegram& telegram) {
-    if (telegram.as<func::refreshItem>())
+    if (telegram.as<func::refreshItem>()) {
         rebuild();
-    else if (const auto* slot = telegram.as<func::itemOperation>())
+    } else if (const auto* slot = telegram.as<func::itemOperation>()) {
         root().addAt<ItemMenu>(kTopZ, *slot, beltOperations(game(), slot->itemIndex), ItemMenu::Trigger::press);
+    }
 }
 
 } // namespace tolvane

@@ -25,15 +25,17 @@ std::string toolWidget(int tool) {
 std::string seasonsOf(const CollectionRow& row) {
     std::string names;
     for (std::size_t season = 0; season < kSeasonNames.size(); ++season) {
-        if (row.regenerate_season.at(season) == 1)
+        if (row.regenerate_season.at(season) == 1) {
             names.append(kSeasonNames[season]).append(" ");
+        }
     }
     return names;
 }
 
 std::string_view describe(GatherRefusal refused) {
-    if (refused == GatherRefusal::exhausted)
+    if (refused == GatherRefusal::exhausted) {
         return TEXTS::no_res_collect;
+    }
     return refused == GatherRefusal::noContainer ? TEXTS::no_water_container : TEXTS::select_water_container;
 }
 
@@ -48,8 +50,9 @@ CollectLayer::CollectLayer(Stage& stage, Context& context, CollectRecord& point)
     widget<Sprite>("picture").setFrame(row_.res);
     setText("day", formatText("%d", row_.regenerate_time));
     setText("season", seasonsOf(row_));
-    for (int tool = 1; tool <= CollectionRow::kLastTool; ++tool)
+    for (int tool = 1; tool <= CollectionRow::kLastTool; ++tool) {
         widget(toolWidget(tool)).onPress([this, tool] { select(tool); });
+    }
     onTap("collect", [this] { startGathering(); });
     onTap("close", [this] {
         game().save();
@@ -61,8 +64,9 @@ CollectLayer::CollectLayer(Stage& stage, Context& context, CollectRecord& point)
 void CollectLayer::refresh() {
     regrow(game(), point_);
     setText("storeNum", formatText("%d", point_.curStock.value()));
-    for (int tool = 1; tool <= CollectionRow::kLastTool; ++tool)
+    for (int tool = 1; tool <= CollectionRow::kLastTool; ++tool) {
         refreshTool(tool);
+    }
     // The tool may have been used up, or thrown away on the loot screen.
     select(toolsInPack(game(), row_, selection_) > 0 ? selection_ : kBareHands);
 }
@@ -71,13 +75,15 @@ void CollectLayer::refreshTool(int tool) {
     auto& icon = widget<Sprite>(toolWidget(tool));
     const std::optional<CollectionTool> offered = row_.tool(tool);
     icon.setVisible(offered.has_value());
-    if (!offered)
+    if (!offered) {
         return;
+    }
     const GoodsRow& goods = game().tables().goods(offered->id.value());
     icon.setFrame(goods.res).find<Label>("name").setText(goods.name);
     const int count = toolsInPack(game(), row_, tool);
-    if (row_.typ == CollectionType::water)
+    if (row_.typ == CollectionType::water) {
         showCount(icon, count).setVisible(count >= 2);
+    }
     if (count == 0) {
         icon.setGrey(true).setTouchable(false);
         icon.find("missing").setVisible(true);
@@ -87,8 +93,9 @@ void CollectLayer::refreshTool(int tool) {
 void CollectLayer::select(int tool) {
     selection_ = tool;
     marker_.setVisible(tool != kBareHands);
-    if (tool != kBareHands)
+    if (tool != kBareHands) {
         marker_.setPosition(widget(toolWidget(tool)).position());
+    }
 
     const std::optional<CollectionTool> chosen = row_.tool(tool);
     showYield(chosen);
@@ -107,10 +114,11 @@ void CollectLayer::showYield(const std::optional<CollectionTool>& tool) {
         auto& icon = cells.add<Sprite>(goods.res);
         icon.setPosition({static_cast<double>(index) * kYieldPitch, 0});
         icon.add<Label>(goods.name, outlinedText(kYieldNameSize)).setPosition(kYieldNamePosition);
-        if (const int count = tool ? tool->number.at(index) : 0; count > 0)
+        if (const int count = tool ? tool->number.at(index) : 0; count > 0) {
             showCount(icon, count);
-        else
+        } else {
             icon.setOpacity(kOutOfReachOpacity);
+        }
     }
 }
 

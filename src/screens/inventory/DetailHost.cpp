@@ -25,10 +25,11 @@ void DetailHost::stopShowDetail() {
 }
 
 void DetailHost::handleMessage(const UITelegram& telegram) {
-    if (const auto* show = telegram.as<func::showDetail>())
+    if (const auto* show = telegram.as<func::showDetail>()) {
         showDetail(show->data, show->callback);
-    else if (telegram.as<func::stopShowDetail>())
+    } else if (telegram.as<func::stopShowDetail>()) {
         stopShowDetail();
+    }
 }
 
 } // namespace tolvane

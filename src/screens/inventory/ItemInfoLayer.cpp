@@ -73,8 +73,9 @@ void addLines(Rows& rows, const std::vector<ItemInfoLine>& lines) {
     using Kind = ItemInfoLine::Kind;
     Kind previous = Kind::effect;
     for (const auto& [kind, text] : lines) {
-        if (std::exchange(previous, kind) != Kind::limit && kind == Kind::limit)
+        if (std::exchange(previous, kind) != Kind::limit && kind == Kind::limit) {
             rows.skip(kGapBeforeLimits);
+        }
         auto& label =
             rows.add<Label>(text, outlinedText(kLineFontSize, kind == Kind::effect ? kEffectColor : kNoteColor));
         if (kind == Kind::description) {

@@ -34,10 +34,11 @@ constexpr auto kLooks = std::to_array<ButtonLook>({
 });
 
 void listen(Node& node, bool onPress, std::function<void()> action) {
-    if (onPress)
+    if (onPress) {
         node.onPress(std::move(action));
-    else
+    } else {
         node.onTap(std::move(action));
+    }
 }
 
 } // namespace

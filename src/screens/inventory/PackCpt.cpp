@@ -22,8 +22,9 @@ void PackCpt::showData(const std::vector<ItemStack>& list, std::optional<int> ce
 
 void PackCpt::cellTouched(const ItemCell& cell, const Touch& touch) {
     gesture_.touched(touch, cell.data(), [this, record = cell.data()] {
-        if (callback_)
+        if (callback_) {
             callback_(*record);
+        }
     });
 }
 

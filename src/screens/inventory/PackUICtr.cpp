@@ -32,10 +32,11 @@ void PackUICtr::showData() {
 }
 
 void PackUICtr::handleMessage(const UITelegram& telegram) {
-    if (telegram.as<func::updateItem>())
+    if (telegram.as<func::updateItem>()) {
         showData();
-    else if (const auto* slot = telegram.as<func::itemOperation>())
+    } else if (const auto* slot = telegram.as<func::itemOperation>()) {
         root().addAt<ItemMenu>(kTopZ, *slot, packOperations(game(), slot->itemIndex));
+    }
 }
 
 } // namespace tolvane

@@ -20,16 +20,18 @@ PickUpLayer::PickUpLayer(Stage& stage, Context& context, LootList& pickpackData,
                   std::bind_front(&PickUpLayer::packTouched, this)) {
     onTap("getAllBtn", [this] { takeAll(); });
     onTap("leaveBtn", [this, leaveFun = std::move(leaveFun)] {
-        if (leaveFun)
+        if (leaveFun) {
             leaveFun();
+        }
         close();
     });
 }
 
 void PickUpLayer::lootTouched(const ItemCell& slot, const Touch& touch) {
     gesture_.touched(touch, slot.data(), [&] {
-        if (!take(slot.index()))
+        if (!take(slot.index())) {
             showPrompt(TEXTS::backpack_is_full);
+        }
     });
 }
 
@@ -56,12 +58,14 @@ bool PickUpLayer::take(std::size_t index) {
 void PickUpLayer::takeAll() {
     bool isAnyLeft = false;
     for (std::size_t index = loot_.size(); index-- > 0;) {
-        if (loot_[index] && !take(index))
+        if (loot_[index] && !take(index)) {
             isAnyLeft = true;
+        }
     }
     playEffect("all_get");
-    if (isAnyLeft)
+    if (isAnyLeft) {
         showPrompt(TEXTS::backpack_is_full);
+    }
 }
 
 void PickUpLayer::send(UIMessage message) const {

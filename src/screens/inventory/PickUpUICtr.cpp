@@ -21,8 +21,9 @@ std::vector<double> spreadCells(double room, double cell) {
     const double leftover = room - count * cell;
     const double pitch = cell + leftover * (1 - kMarginShare) / (count - 1);
     std::vector<double> centres;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         centres.push_back((leftover * kMarginShare + cell) / 2 + i * pitch);
+    }
     return centres;
 }
 
@@ -51,8 +52,9 @@ void PickUpUICtr::buildLootPages(PageView& pages, const ItemGrid::TouchHandler& 
                 auto& slot = page.add<ItemCell>(game_.tables(), "beibao.png");
                 slot.setPosition({x, room.height - depth});
                 slot.onTouch([&slot, onTouch](const Touch& touch) { onTouch(slot, touch); });
-                if (const std::size_t index = slots_.size(); index < loot_.size())
+                if (const std::size_t index = slots_.size(); index < loot_.size()) {
                     slot.show(loot_[index], index);
+                }
                 slots_.push_back(&slot);
             }
         }

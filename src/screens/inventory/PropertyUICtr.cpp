@@ -12,8 +12,9 @@ PropertyUICtr::PropertyUICtr(Game& game, Node& root) : game_(game), root_(root) 
 }
 
 void PropertyUICtr::handleMessage(const UITelegram& telegram) {
-    if (!telegram.as<func::updateProperty>())
+    if (!telegram.as<func::updateProperty>()) {
         return;
+    }
     const RoleData& member = game_.party().getCurSelectRole();
     const RoleAttributes& role = member.getAttribute();
     const WornBonus bonus = wornBonus(game_.tables(), member.getWearEquipmentData());

@@ -27,8 +27,9 @@ QuantityPicker::QuantityPicker(Stage& stage, Context& context, const ItemStack& 
     // The panel lies over the slider and is easier to hit, so every drag comes through it.
     widget("panel").onTouch([this](const Touch& touch) {
         const double along = touch.position.x - slider_.screenRect().x;
-        if (touch.isDown())
+        if (touch.isDown()) {
             slideTo(static_cast<int>(std::ceil(along * 100 / slider_.size().width)));
+        }
     });
     onTap("okBtn", [this, onConfirm = std::move(onConfirm)] {
         onConfirm(value_);

@@ -35,8 +35,9 @@ void RoleUICtr::showWorn(const RoleData& member) {
     const WornEquipment& worn = member.getWearEquipmentData();
     for (std::size_t index = 0; index < WearSlot::count; ++index) {
         std::string_view frame = GDefine::weaponItemIndexOriginName[index];
-        if (const auto& piece = worn[index])
+        if (const auto& piece = worn[index]) {
             frame = G_GET_ATTR(game().tables(), *piece, &GoodsRow::res);
+        }
         pages_[member.position()]->find<Sprite>(GDefine::weaponItemIndexName[index]).setFrame(frame);
     }
 }
@@ -62,8 +63,9 @@ void RoleUICtr::handleMessage(const UITelegram& telegram) {
         showVitals(member);
     } else if (telegram.as<func::updateItem>()) {
         showWorn(member);
-        if (isSecondHandClosed(game().tables(), member.getWearEquipmentData()))
+        if (isSecondHandClosed(game().tables(), member.getWearEquipmentData())) {
             pages_[member.position()]->find<Sprite>("weapon2").setFrame("common_guanbi.png");
+        }
     } else if (const auto* slot = telegram.as<func::itemOperation>()) {
         root().addAt<ItemMenu>(kTopZ, *slot, std::vector{ItemOperation::RoleDisburden});
     }

@@ -22,8 +22,9 @@ SlotGesture::SlotGesture(Context& context, std::string_view host)
 
 void SlotGesture::touched(const Touch& touch, const std::optional<ItemStack>& record,
                           const std::function<void()>& action) {
-    if (!record)
+    if (!record) {
         return;
+    }
     if (touch.phase == Touch::Phase::began) {
         *showDetailFlag_ = false;
         tellHost_(func::showDetail{*record, [flag = showDetailFlag_] { *flag = true; }});

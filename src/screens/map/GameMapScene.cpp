@@ -47,8 +47,9 @@ GameMapScene::Visit GameMapScene::beginVisit(Stage& stage, Game& game) {
     game.data().playInScene = PlayScene::GameMapScene;
     game.clock().setZombieTideCheck(true);
     for (const char* sheet :
-         {"frames/mapFrames1", "equip_icon", "equip_icon1", "common", "task", "backpack", "frames/frames3"})
+         {"frames/mapFrames1", "equip_icon", "equip_icon1", "common", "task", "backpack", "frames/frames3"}) {
         stage.resources().loadSheet(sheet);
+    }
     auto [name, changed] = game.mapEvents().getMapName();
     return {std::move(name), changed};
 }
@@ -100,8 +101,9 @@ void GameMapScene::update(double seconds) {
 }
 
 bool GameMapScene::openPage(const std::string& mapName) {
-    if (game_.mapEvents().mapIsExist(mapName))
+    if (game_.mapEvents().mapIsExist(mapName)) {
         return false;
+    }
     fillPage(game_, walkMap_.grid(), readPlan(tiledMap_.data()),
              [this](const std::string& frame) { return stage().resources().frame(frame).size.height; });
     return true;
@@ -120,8 +122,9 @@ void GameMapScene::initEvent() {
 
     for (const ZombieRecord& record : page.getZombieData()) {
         const EnemyGroupRow& group = game_.tables().GEnemy_groupData.at(record.id);
-        if (group.stray_typ != StrayType::visible)
+        if (group.stray_typ != StrayType::visible) {
             continue;
+        }
         auto& zombie = tiledMap_.addAt<Zombie>(GAMEMAP_ENVET_ICON_Z, group, grid.GMapTileSize.height);
         zombie.setPosition(record.pos);
         onReached(zombie, [this, &record] {
@@ -144,8 +147,9 @@ void GameMapScene::initEvent() {
         onReached(point, [this, &record] { addAt<CollectLayer>(GAMEMAP_CAIJI_Z, context_, record); });
     }
 
-    for (const ExitRecord& exit : page.getChuanshongData())
+    for (const ExitRecord& exit : page.getChuanshongData()) {
         addExit(exit);
+    }
 
     for (const auto& object : readObjects(tiledMap_.data(), "jidi")) {
         auto& entrance = tiledMap_.addAt<Campsite>(GAMEMAP_ENVET_ICON_Z);
@@ -175,24 +179,28 @@ void GameMapScene::addExit(const ExitRecord& exit) {
 
 void GameMapScene::initTouch() {
     onTouch([this](const Touch& touch) {
-        if (touch.phase == Touch::Phase::moved)
+        if (touch.phase == Touch::Phase::moved) {
             mapFollowCtr_.drag(touch.delta());
-        else if (touch.phase == Touch::Phase::ended)
+        } else if (touch.phase == Touch::Phase::ended) {
             walker_.moveToPoint(touch.position);
+        }
     });
 }
 
 void GameMapScene::checkTask() {
     std::vector<TaskUICtr::Spot> spots;
-    for (const auto& [npcId, tile] : readObjects(tiledMap_.data(), "renwu"))
+    for (const auto& [npcId, tile] : readObjects(tiledMap_.data(), "renwu")) {
         spots.push_back({walkMap_.grid().getPositionForStaggeredAt(tile) + kIconLift, npcId});
-    if (!spots.empty())
+    }
+    if (!spots.empty()) {
         taskUICtr_.emplace(game_, tiledMap_, std::move(spots), [this](MapObject& marker, TaskProgress& chain) {
             walker_.eventMove(marker, [this, &chain] { openTask(chain); });
         });
+    }
 
-    if (TaskProgress* chain = game_.tasks().findTaskToldOn(game_.mapEvents().curMapName()))
+    if (TaskProgress* chain = game_.tasks().findTaskToldOn(game_.mapEvents().curMapName())) {
         openTask(*chain);
+    }
 }
 
 void GameMapScene::initBtn() {

@@ -20,8 +20,9 @@ MapFollowCtr::MapFollowCtr(Node& tiledMap, const Node& token, StaggeredGrid grid
 void MapFollowCtr::Update(double seconds) {
     const Vec2 gap = target() - cameraIns_.position();
     const double distance = gap.length();
-    if (mapMoveFlag_ || distance <= kSlackMapPixels * cameraIns_.scale().x)
+    if (mapMoveFlag_ || distance <= kSlackMapPixels * cameraIns_.scale().x) {
         return;
+    }
     const double speed = std::min(distance / kLagSeconds, kMaxPixelsPerSecond);
     mapPos_ = clamped(mapPos_ + gap * (speed / distance * seconds));
     cameraIns_.setPosition(mapPos_);

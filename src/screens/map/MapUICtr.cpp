@@ -22,12 +22,13 @@ MapUICtr::MapUICtr(Game& game, Node& rootNode)
 
 void MapUICtr::handleMessage(const UITelegram& telegram) {
     const UIMessage& msg = telegram.msg;
-    if (std::holds_alternative<func::updateRolePanel>(msg) || std::holds_alternative<func::updateRoleProperty>(msg))
+    if (std::holds_alternative<func::updateRolePanel>(msg) || std::holds_alternative<func::updateRoleProperty>(msg)) {
         updateRolePanel();
-    else if (std::holds_alternative<func::updatMapTime>(msg))
+    } else if (std::holds_alternative<func::updatMapTime>(msg)) {
         updateMapTime();
-    else if (const auto* question = std::get_if<func::showMoveOkBtn>(&msg))
+    } else if (const auto* question = std::get_if<func::showMoveOkBtn>(&msg)) {
         rootNode_.addAt<ConfirmLayer>(kTopZ, kWalkLook, question->pos, question->callback);
+    }
 }
 
 void MapUICtr::updateRolePanel() {

@@ -32,18 +32,20 @@ MapWalker::MapWalker(Context& context, const WalkMap& map, Player& token, MapFol
 void MapWalker::moveToPoint(Vec2 point) {
     const TileCoord goal = map_.grid().vornPosToIsometricStaggeredCoord(tiledMap_.fromScreen(point));
     Path path = map_.pathTo(token_.TiledMapCoord(), goal);
-    if (path.size() < 2)
+    if (path.size() < 2) {
         return;
+    }
     const Vec2 foot = tiledMap_.toScreen(map_.grid().getPositionForStaggeredAt(goal));
     context_.game.ui().dispatchMessage(receivers::MapUICtr, func::showMoveOkBtn{propose(std::move(path), {}), foot});
 }
 
 void MapWalker::eventMove(MapObject& object, Arrival action) {
     Path path = map_.pathNextTo(token_.TiledMapCoord(), object.TiledMapCoord(map_.grid()));
-    if (path.size() == 1)
+    if (path.size() == 1) {
         action();
-    else if (!path.empty())
+    } else if (!path.empty()) {
         object.showOkBtn(scene_, propose(std::move(path), std::move(action)));
+    }
 }
 
 std::function<void(bool)> MapWalker::propose(Path path, Arrival action) {
@@ -63,8 +65,9 @@ void MapWalker::arriveAt(std::size_t position) {
     context_.sounds.playEffect("move");
     drawNode_.show(std::span{path_}.subspan(position));
     const bool isLast = position + 1 == path_.size();
-    if (isLast)
+    if (isLast) {
         scene_.removeChild(kShieldName);
+    }
 
     switch (exploration_.step(path_[position], isLast)) {
     case StepOutcome::tide:
@@ -74,8 +77,9 @@ void MapWalker::arriveAt(std::size_t position) {
         onEncounter_();
         break;
     case StepOutcome::quiet:
-        if (isLast && action_)
+        if (isLast && action_) {
             action_();
+        }
         break;
     }
 }

@@ -28,16 +28,18 @@ MapPlan readPlan(const TileMapData& map) {
                  .xiangzi = readObjects(map, "xiangzi"),
                  .caiji = readObjects(map, "caiji"),
                  .jieshou = readObjects(map, "jieshou")};
-    for (auto& exit : map.objects("chuanshong"))
+    for (auto& exit : map.objects("chuanshong")) {
         plan.chuanshong.push_back({exit.name + ".tmx", gridOf(map).objectTile(exit.position), numberIn(exit.type),
                                    numberIn(exit.properties["direction"])});
+    }
     return plan;
 }
 
 std::vector<MapPlan::Object> readObjects(const TileMapData& map, std::string_view group) {
     std::vector<MapPlan::Object> objects;
-    for (const auto& object : map.objects(group))
+    for (const auto& object : map.objects(group)) {
         objects.push_back({numberIn(object.name), gridOf(map).objectTile(object.position)});
+    }
     return objects;
 }
 

@@ -27,10 +27,11 @@ constexpr std::array<RoadLook, 4> kRoadLooks{{
 Teleporter::Teleporter(Stage& stage, const ExitRecord& exit, bool isDoor)
     : MapObject(stage, "exit_" + exit.mapName, isDoor ? kEntranceFrame : "road_card.png", kEnterLook) {
     setPosition({exit.x, exit.y});
-    if (isDoor)
+    if (isDoor) {
         showAsEntrance("map_jinmen000");
-    else
+    } else {
         showAsRoad(exit.direction);
+    }
 }
 
 void Teleporter::showAsRoad(int direction) {

@@ -29,8 +29,9 @@ void TreasureBox::open() {
 }
 
 void TreasureBox::checkDataIfRemoveSelf() {
-    if (std::any_of(record_.data.begin(), record_.data.end(), [](const auto& entry) { return entry.has_value(); }))
+    if (std::any_of(record_.data.begin(), record_.data.end(), [](const auto& entry) { return entry.has_value(); })) {
         return;
+    }
     context_.game.mapEvents().removeTreasure(record_);
     remove();
 }

@@ -41,11 +41,14 @@ void TaskLayer::showRewards() {
         showCount(widget<Sprite>("eIcon" + std::to_string(++shown)).setFrame(frame).setVisible(true), count);
     };
     const TaskRow& row = dialogue_.row();
-    for (const auto [id, count] : row.reward)
-        if (shown < kMostRewardIcons)
+    for (const auto [id, count] : row.reward) {
+        if (shown < kMostRewardIcons) {
             showIcon(game().tables().goods(id).res, count);
-    if (row.people)
+        }
+    }
+    if (row.people) {
         showIcon("task_people.png", *row.people);
+    }
 }
 
 void TaskLayer::showAnswers() {
@@ -67,12 +70,15 @@ void TaskLayer::showAnswers() {
 void TaskLayer::agree() {
     using enum TaskDialogue::Outcome;
     const auto outcome = dialogue_.agree();
-    if (outcome == battle)
+    if (outcome == battle) {
         context().changeScene(SceneName::MainScene);
-    if (outcome == residenceFull)
+    }
+    if (outcome == residenceFull) {
         showPrompt(TEXTS::population_is_full);
-    if (outcome != told)
+    }
+    if (outcome != told) {
         game().ui().dispatchMessage(receivers::TaskUICtr, func::updateTaskUIShow{});
+    }
     close();
 }
 

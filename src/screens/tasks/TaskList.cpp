@@ -22,8 +22,9 @@ TaskList::TaskList(Stage& stage, Context& context, Vec2 top) : Screen(stage, con
     const auto chains = game().tasks().getDoingTaskList();
     for (TaskProgress* chain : chains) {
         const TaskRow& row = game().tables().GTaskData.at(chain->curTaskId);
-        if (chain->curState != TASK_STATE::accepted || !row.reachnpc)
+        if (chain->curState != TASK_STATE::accepted || !row.reachnpc) {
             continue;
+        }
         auto& button = add<Button>(speakerFrame(row.reachnpc->icon));
         const int column = shown / kTasksInAColumn, place = shown % kTasksInAColumn + 1;
         const Size size = button.size();

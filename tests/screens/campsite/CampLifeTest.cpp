@@ -18,8 +18,9 @@ namespace {
 using namespace goods;
 
 Session& tapTimes(Session& game, std::string_view button, int times) {
-    for (int taps = 0; taps < times; ++taps)
+    for (int taps = 0; taps < times; ++taps) {
         game.tap(button);
+    }
     return game;
 }
 
@@ -111,8 +112,9 @@ TEST(CampLife, EachBuildingIsUpgradedFromItsOwnScreenUntilItsTop) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.way.front());
         stock(game.game().warehouse(), costOf(*nextLevelOf(game.game(), each.building)));
-        for (const char* button : each.way)
+        for (const char* button : each.way) {
             game.tap(button);
+        }
         Node& opener = game.find("upgrade");
         EXPECT_FALSE(game.tap(opener).canTap(opener));
         EXPECT_EQ(game.tap("upgrade").text(each.figure), each.upgraded);

@@ -9,8 +9,9 @@ namespace {
 
 void post(Session& game, int people) {
     game.tap("adjust_p");
-    for (int taps = 0; taps < people; ++taps)
+    for (int taps = 0; taps < people; ++taps) {
         game.tap("addBtn");
+    }
     game.tap("okBtn");
 }
 

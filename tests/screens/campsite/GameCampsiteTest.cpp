@@ -24,8 +24,9 @@ TEST(GameCampsite, EveryButtonOpensItsScreenWhichHidesTheOthersUntilItCloses) {
         std::ignore = game.takeSounds();
         EXPECT_TRUE(game.tap(button).shows(shown));
         EXPECT_THAT(game.takeSounds(), ElementsAre("click"));
-        for (const auto& other : screens)
+        for (const auto& other : screens) {
             EXPECT_FALSE(game.canTap(*game.scene().child("csd/GameCampsite.csb")->child(other.first)));
+        }
         EXPECT_FALSE(game.tap("closeBtn").shows<Screen>());
     }
     EXPECT_EQ(game.data().gameTime, 450);

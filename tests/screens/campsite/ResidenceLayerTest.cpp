@@ -8,8 +8,9 @@ namespace tolvane {
 TEST(ResidenceLayer, TheHoursStayBetweenOneAndTwentyFourAndStartAfresh) {
     Session game{saveWith(atCampsite)};
     EXPECT_EQ(game.tap("housing").tap("minusBtn").text("timeText"), "1小时");
-    for (int taps = 0; taps < 30; ++taps)
+    for (int taps = 0; taps < 30; ++taps) {
         game.tap("addBtn");
+    }
     EXPECT_EQ(game.tap("minusBtn").text("timeText"), "23小时");
     EXPECT_EQ(game.tap("closeBtn").tap("housing").text("timeText"), "1小时");
 }

@@ -33,16 +33,18 @@ void fightItOut(Session& game, const MainScene& fight) {
 }
 
 void killAll(Session& game, MainScene& fight) {
-    for (const Monster* monster : monstersOf(fight))
+    for (const Monster* monster : monstersOf(fight)) {
         game.game().Dispatch().dispatchMessage(std::nullopt, monster->id, StateEnum::bomb{99'999});
+    }
     game.step();
 }
 
 /// Steps for as long as the condition holds, or at most a minute. Returns how many frames that took.
 int framesWhile(Session& game, const std::function<bool()>& condition) {
     int frames = 0;
-    for (; frames < 3600 && condition(); ++frames)
+    for (; frames < 3600 && condition(); ++frames) {
         game.step();
+    }
     return frames;
 }
 
@@ -128,8 +130,9 @@ TEST(Fight, OnceItIsWonNothingThatWasOpenOnTheHudActs) {
         open(game);
         killAll(game, fight);
         game.release().tapAt(game.find("roleHead1").screenRect().centre());
-        for (const char* widget : {"exct", "jiasu", "yaodaiBtn", "yaodaiIcon"})
+        for (const char* widget : {"exct", "jiasu", "yaodaiBtn", "yaodaiIcon"}) {
             EXPECT_FALSE(game.canTap(widget)) << widget;
+        }
         EXPECT_FALSE(game.shows("countdown") || game.shows("belt"));
         EXPECT_TRUE(game.wait(2).canTap("leaveBtn"));
         EXPECT_EQ(game.stage().timeScale(), 1);
@@ -183,10 +186,11 @@ TEST(Fight, AThrowerWastesItsTurnOnMonstersOutOfRangeButWaitsInAnEmptyCorridor) 
     for (const auto& [isCorridorEmpty, throwSeconds] : cases) {
         Session game{saveWith(atCampsite, defencePost(3, 1)), tables};
         MainScene& tide = startFight(game, {kStagedGroup, true});
-        if (isCorridorEmpty)
+        if (isCorridorEmpty) {
             killAll(game, tide);
-        else
+        } else {
             game.game().Dispatch().dispatchMessage(std::nullopt, monstersOf(tide)[0]->id, StateEnum::unconscious{99});
+        }
         game.wait(20);
         tide.battle().getEntityManager().createMons(kFatty, {540, corridor::yAt(35)});
         const int frames = framesWhile(game, [&] { return tide.battle().getPropItemsDeal().size() == 0; });
@@ -200,8 +204,9 @@ TEST(Fight, ALostTideDamagesTheCampsiteAndLeavesEvenWithWavesToCome) {
     fightItOut(game, startFight(game, {kStagedGroup, true}));
     EXPECT_EQ(game.prompt(), TEXTS::zombie_tide_defense_fail);
     EXPECT_TRUE(game.passLoading(1.1).shows<GameCampsite>());
-    for (const RoleData& survivor : game.game().party().getFightRoleData())
+    for (const RoleData& survivor : game.game().party().getFightRoleData()) {
         EXPECT_EQ(survivor.getAttribute().hp, 1);
+    }
     EXPECT_EQ(game.data().zembie_tide_num, 1);
     EXPECT_EQ(game.data().defenseData.level, 2);
     EXPECT_EQ(game.data().reLive, 3);
@@ -211,8 +216,9 @@ TEST(Fight, TheSpeedButtonHurriesWavesAndReloadsButNotWalking) {
     const Tables tables = tablesWithWaves({{kFatty, 1}, {kWalker, 2}}, 49);
     Session game{saveWith(pastTheGuide, withRevolver), tables};
     MainScene& fight = startFight(game, {kStagedGroup});
-    for (const char* title : {"2", "4", "1", "2", "4"})
+    for (const char* title : {"2", "4", "1", "2", "4"}) {
         EXPECT_EQ(game.tap("jiasu").text("jiasu"), title);
+    }
 
     BulletLogic& weapons = fight.battle().getEntityManager().getFightRoleList()[0]->weapons();
     while (weapons.attack()) {
@@ -284,9 +290,11 @@ TEST(Fight, TheDistanceBarHasAnArrowForEachMonsterAndNoHalfCoveredDigits) {
     MainScene& fight = startFight(game, {kStagedGroup});
     const auto readable = [&] {
         std::vector<std::string> texts;
-        for (const Node* arrow : game.find("distanceBar").children())
-            if (const auto& label = dynamic_cast<DigitLabel&>(*arrow->children().front()); label.isVisible())
+        for (const Node* arrow : game.find("distanceBar").children()) {
+            if (const auto& label = dynamic_cast<DigitLabel&>(*arrow->children().front()); label.isVisible()) {
                 texts.push_back(label.text());
+            }
+        }
         return texts;
     };
     const std::vector<Monster*> monsters = monstersOf(fight);
@@ -371,9 +379,11 @@ TEST(Belt, AnEffectIsDrawnBetweenTheMonstersAndFollowsTheSpeedButton) {
     game.tap("jiasu");
     fight.battle().getPropItemsDeal().Execute(tables.GItemData.at(kFireBottle), {540, 640});
     Handle<Node> fire;
-    for (Sprite* sprite : game.all<Sprite>())
-        if (sprite->frameName() == "ranshao_1.png")
+    for (Sprite* sprite : game.all<Sprite>()) {
+        if (sprite->frameName() == "ranshao_1.png") {
             fire = *sprite;
+        }
+    }
     ASSERT_TRUE(fire);
     game.step();
     EXPECT_EQ(fire->z(), MonsterFigure::of(*monsters[2]).z() + 1);
@@ -387,8 +397,9 @@ TEST(Belt, EveryItemCanBeAimedByTouchAndHasAnEffect) {
     const Tables tables = tablesWithWaves({{kFatty, 1}}, 12);
     Session game{saveWith(pastTheGuide), tables};
     for (const ItemRow& item : tables.GItemData) {
-        if (item.fight_use != 1)
+        if (item.fight_use != 1) {
             continue;
+        }
         SCOPED_TRACE(item.id);
         onBelt(0, {{item.id, 1}})(game.game());
         partyHp(50)(game.game());
@@ -400,10 +411,11 @@ TEST(Belt, EveryItemCanBeAimedByTouchAndHasAnEffect) {
 
         EXPECT_TRUE(survivor.getBeltData().empty());
         EXPECT_THAT(game.takeSounds(), Contains(item.sound_use.value()));
-        if (item.use_distance)
+        if (item.use_distance) {
             EXPECT_TRUE(monster.hp() < 2000 || monster.pace() < 1 || monster.getFSM().isInState(monster.states.stun));
-        else
+        } else {
             EXPECT_GT(survivor.getAttribute().hp, 50);
+        }
         game.stage().setTimeScale(4);
         game.wait(1);
         game.stage().setTimeScale(1);
@@ -434,8 +446,9 @@ TEST(Fight, ReplaysExactlyFromItsSeed) {
         MainScene& tide = startFight(game, {designTables().findTide(6)->id, true});
         game.wait(20);
         std::vector<double> state;
-        for (const Monster* monster : monstersOf(tide))
+        for (const Monster* monster : monstersOf(tide)) {
             state.insert(state.end(), {monster->hp(), monster->position().x, monster->position().y});
+        }
         return state;
     };
     EXPECT_THAT(play(), testing::AllOf(testing::Not(testing::IsEmpty()), play()));

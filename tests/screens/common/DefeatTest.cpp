@@ -12,8 +12,9 @@ namespace {
 std::string fallenOnDay(int day, int revivals) {
     return saveWith(pastTheGuide, atTime(day, 9), inPack(1055, 7), [=](Game& game) {
         game.data().reLive = revivals;
-        for (RoleData& member : game.party().getFightRoleData())
+        for (RoleData& member : game.party().getFightRoleData()) {
             member.getAttribute().hp = member.getAttribute().food = 0;
+        }
     });
 }
 

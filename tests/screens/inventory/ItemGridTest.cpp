@@ -17,8 +17,9 @@ using testing::IsEmpty;
 /// A grid of 60 cells, of which the first 50 show the first 50 items of the table.
 struct ItemGridTest : testing::Test {
     ItemGridTest() {
-        for (auto row = designTables().GItemData.begin(); stacks.size() < 50; ++row)
+        for (auto row = designTables().GItemData.begin(); stacks.size() < 50; ++row) {
             stacks.push_back({row->id, static_cast<int>(stacks.size()) + 1});
+        }
         game.open<PackCpt>(stacks, Rect{25, 42, 1032, 600}, 60).setCellCallback([this](const ItemStack& stack) {
             tapped.push_back(stack.num);
         });
@@ -108,8 +109,9 @@ TEST(QuantityPicker, StaysBetweenOneAndAllAndRoundsUpExactly) {
         game.open<QuantityPicker>(ItemStack{1000, num}, [&](int chosen) { confirmed.push_back(chosen); });
     };
     const auto after = [&](int times, std::string_view button) {
-        while (times-- > 0)
+        while (times-- > 0) {
             game.tap(button);
+        }
         return game.text("csd/packSelect.csb/text");
     };
 

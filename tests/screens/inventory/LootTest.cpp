@@ -59,8 +59,9 @@ TEST(PickUpLayer, AHalfEmptiedBoxKeepsTheRestThroughARestart) {
         Explorer{game}.use("box");
         game.waitUntil([&] { return game.shows<PickUpLayer>(); });
     };
-    for (TreasureRecord& box : game.game().mapEvents().getTreasuresData())
+    for (TreasureRecord& box : game.game().mapEvents().getTreasuresData()) {
         box.data = {ItemStack{1055, 5}, ItemStack{5007, 2}};
+    }
     const std::size_t boxes = game.game().mapEvents().getTreasuresData().size();
     openBox();
     const Rect place = game.find("PickUpView/item5007").screenRect();

@@ -38,8 +38,9 @@ struct OnTheMap : Session, Explorer {
                 return object->btn().reaches(map().screenPointOf(tile) - Vec2{0, 40});
             };
             if (ground.pathTo(map().partyTile(), tile).size() == steps + 1 &&
-                std::none_of(objects.begin(), objects.end(), hides))
+                std::none_of(objects.begin(), objects.end(), hides)) {
                 return tile;
+            }
         }
         throw std::runtime_error{"no such tile"};
     }
@@ -149,8 +150,9 @@ TEST(GameMapScene, ABoxKeepsWhatIsLeftInItAndGoesOnceItIsEmpty) {
     game.use("exit_map_1001.tmx");
     game.passLoading();
     EXPECT_EQ(game.all<MapObject>().size(), objects);
-    for (const MapObject* object : game.all<MapObject>())
+    for (const MapObject* object : game.all<MapObject>()) {
         EXPECT_GT((object->position() - place).length(), 10);
+    }
 }
 
 TEST(GameMapScene, ACollectionPointAndTheCampsiteOpenWhenTheyAreReached) {
@@ -206,8 +208,9 @@ TEST(GameMapScene, AHiddenZoneEndsTheWalkAtItsFifteenthStep) {
     game.restart();
     const int start = game.minutes();
     const TileCoord home = game.map().partyTile(), away = game.tileAt(4);
-    for (const TileCoord goal : {away, home, away, home})
+    for (const TileCoord goal : {away, home, away, home}) {
         game.walkTo(goal);
+    }
     game.passLoading();
     EXPECT_EQ(game.minutes(), start + 15 * 5);
     EXPECT_EQ(game.game().mapEvents().getFightZombieData()->id, 1);

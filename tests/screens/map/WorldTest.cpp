@@ -28,10 +28,12 @@ std::map<int, std::size_t> breadthFirst(const WalkMap& map, TileCoord start) {
     for (std::size_t next = 0; next < queue.size(); ++next) {
         const TileCoord tile = queue[next];
         const std::size_t further = steps.at(grid.tiledMapCoordToStaggeredIndex(tile)) + 1;
-        for (const TileCoord neighbour : grid.getAroundPos(tile))
+        for (const TileCoord neighbour : grid.getAroundPos(tile)) {
             if (std::abs(neighbour.y - tile.y) == 1 && map.isWalkable(neighbour) &&
-                steps.emplace(grid.tiledMapCoordToStaggeredIndex(neighbour), further).second)
+                steps.emplace(grid.tiledMapCoordToStaggeredIndex(neighbour), further).second) {
                 queue.push_back(neighbour);
+            }
+        }
     }
     return steps;
 }
@@ -77,8 +79,9 @@ void expectEveryObjectInReach(Session& game) {
 
 std::vector<bool> floorPlan(const WalkMap& map) {
     std::vector<bool> plan;
-    for (int index = 1; index <= map.grid().tileCount(); ++index)
+    for (int index = 1; index <= map.grid().tileCount(); ++index) {
         plan.push_back(map.isWalkable(map.grid().StaggeredIndexTiledMapCoord(index)));
+    }
     return plan;
 }
 
@@ -104,17 +107,19 @@ struct Survey {
         for (const auto& [giver, tile] : readObjects(source, "renwu")) {
             givers.insert(giver);
             // Most givers show only later in the story.
-            if (!game.shows("giver_" + std::to_string(giver)))
+            if (!game.shows("giver_" + std::to_string(giver))) {
                 tiledMap.addAt<TaskBtn>(kTopZ, "task_renwup2.png", TaskNpc{"task_npc4", giver})
                     .setPosition(map.grid().getPositionForStaggeredAt(tile));
+            }
         }
         expectEveryObjectInReach(game);
     }
 
     void visitAllBeyond(Session& game, const std::string& name) {
         for (const MapPlan::Exit& exit : plans.at(name).chuanshong) {
-            if (plans.contains(exit.mapName))
+            if (plans.contains(exit.mapName)) {
                 continue;
+            }
             game.game().mapEvents().setNextMapNameAndTargetIdx(exit.mapName, exit.targetIdx);
             game.stage().replaceScene<GameMapScene>(game.context());
             game.step();
@@ -126,9 +131,11 @@ struct Survey {
 
     [[nodiscard]] std::set<int> placed(std::vector<MapPlan::Object> MapPlan::*group) const {
         std::set<int> ids;
-        for (const auto& [name, plan] : plans)
-            for (const MapPlan::Object& object : plan.*group)
+        for (const auto& [name, plan] : plans) {
+            for (const MapPlan::Object& object : plan.*group) {
                 ids.insert(object.id);
+            }
+        }
         return ids;
     }
 };
@@ -146,15 +153,20 @@ void expectExitsToJoinBothWays(const Survey& world) {
 
 void expectTheTablesToBePlaced(const Survey& world) {
     const std::set<int> kinds = world.placed(&MapPlan::caiji), groups = world.placed(&MapPlan::diren);
-    for (const CollectionRow& kind : tables.GCollectionData)
+    for (const CollectionRow& kind : tables.GCollectionData) {
         EXPECT_THAT(kinds, Contains(kind.id));
-    for (const EnemyGroupRow& group : tables.GEnemy_groupData)
+    }
+    for (const EnemyGroupRow& group : tables.GEnemy_groupData) {
         EXPECT_TRUE(group.stray_typ != StrayType::hiddenZone || groups.contains(group.id)) << "zone " << group.id;
-    for (const TaskRow& task : tables.GTaskData)
-        for (const auto& giver : {task.acceptnpc, task.reachnpc})
+    }
+    for (const TaskRow& task : tables.GTaskData) {
+        for (const auto& giver : {task.acceptnpc, task.reachnpc}) {
             EXPECT_TRUE(!giver || world.givers.contains(giver->id)) << "task " << task.id;
-    for (const int box : world.placed(&MapPlan::xiangzi))
+        }
+    }
+    for (const int box : world.placed(&MapPlan::xiangzi)) {
         EXPECT_FALSE(tables.GSupply_boxData.at(box).items.empty()) << "box " << box;
+    }
 }
 
 TEST(World, EveryMapAndAllThatIsOnItCanBeReachedFromTheFirstRoom) {

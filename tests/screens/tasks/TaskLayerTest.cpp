@@ -83,11 +83,13 @@ TEST(TaskList, HasRoomForEveryChainAndClosesWhenADialogueOpens) {
     auto chains = game.game().tasks().getDoingTaskList();
     std::erase_if(chains, [&](const TaskProgress* chain) { return !tables.GTaskData.at(chain->curTaskId).reachnpc; });
     ASSERT_GT(chains.size(), 6);
-    for (TaskProgress* chain : chains)
+    for (TaskProgress* chain : chains) {
         chain->curState = TASK_STATE::accepted;
+    }
     game.tap("taskBtn");
-    for (const TaskProgress* chain : chains)
+    for (const TaskProgress* chain : chains) {
         EXPECT_TRUE(game.canTap("task_" + std::to_string(chain->curTaskId)));
+    }
     game.tap("task_10007");
     EXPECT_TRUE(game.shows<TaskLayer>() && !game.shows<TaskList>() && !game.shows("noTasks"));
 }
@@ -95,10 +97,13 @@ TEST(TaskList, HasRoomForEveryChainAndClosesWhenADialogueOpens) {
 TEST(TaskLayer, EveryLineOfEveryScriptFitsItsNote) {
     Session game;
     auto& note = game.find<Label>("content");
-    for (const TaskRow& task : designTables().GTaskData)
-        for (const auto* script : {&task.acceptCG1, &task.ingCG, &task.reachCG1})
-            for (const DialogueLine& line : *script)
+    for (const TaskRow& task : designTables().GTaskData) {
+        for (const auto* script : {&task.acceptCG1, &task.ingCG, &task.reachCG1}) {
+            for (const DialogueLine& line : *script) {
                 EXPECT_LE(note.setText(line.text).textSize().height, note.size().height) << line.text;
+            }
+        }
+    }
 }
 
 } // namespace
