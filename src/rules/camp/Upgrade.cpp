@@ -5,11 +5,13 @@
 
 namespace tolvane {
 
+int topLevelOf(const Tables& tables, Building building) {
+    return tables.levelsOf(building).highestLevel() - (building == Building::residence ? 1 : 0);
+}
+
 const BuildingRow* nextLevelOf(const Game& game, Building building) {
-    const BuildingLevels& levels = game.tables().levelsOf(building);
-    const int top = levels.highestLevel() - (building == Building::residence ? 1 : 0);
     const int next = game.campsite().levelOf(building) + 1;
-    return next <= top ? &levels.at(next) : nullptr;
+    return next <= topLevelOf(game.tables(), building) ? &game.tables().levelsOf(building).at(next) : nullptr;
 }
 
 std::vector<IdCount> costOf(const BuildingRow& level) {

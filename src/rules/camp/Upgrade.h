@@ -7,6 +7,7 @@
 namespace tolvane {
 
 class Game;
+struct Tables;
 
 struct UpgradeRefusal {
     enum class Reason { topLevel, materials, idlePeople };
@@ -17,7 +18,10 @@ struct UpgradeRefusal {
     bool operator==(const UpgradeRefusal&) const = default;
 };
 
-/// The row of the level that an upgrade would reach, or null at the top. The residence never reaches its last row.
+/// The residence never reaches its last row.
+[[nodiscard]] int topLevelOf(const Tables& tables, Building building);
+
+/// The row of the level that an upgrade would reach, or null at the top.
 [[nodiscard]] const BuildingRow* nextLevelOf(const Game& game, Building building);
 
 /// As the row lists it, so an id may come twice.

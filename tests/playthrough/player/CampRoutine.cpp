@@ -15,6 +15,8 @@ constexpr int kDefenders = 4;
 constexpr int kLastDepartureHours = 50;
 constexpr int kLastHours = 12;
 constexpr int kGridsKeptFree = 5;
+/// Of food, and of water.
+constexpr int kPointsCarried = 400;
 
 } // namespace
 
@@ -61,9 +63,14 @@ bool CampRoutine::unload() {
 
 bool CampRoutine::takeProvisions() {
     for (const ItemStack& stack : game_.warehouse().getData()) {
-        const bool isAmmunition = !isEquipment(stack.id) && !game_.tables().GItemData.at(stack.id).food_conversion &&
-                                  hoursToTide() < kLastHours;
-        if (belongsInPack(stack.id) && game_.pack().freeGrids() > (isAmmunition ? 0 : kGridsKeptFree)) {
+        const bool hasRoom = game_.pack().freeGrids() > (hoursToTide() < kLastHours ? 0 : kGridsKeptFree);
+        const auto stills = [&](const Need& need) { return need.pointsIn(game_.tables(), stack.id) > 0; };
+        const auto isShortOf = [&](const Need& need) {
+            return stills(need) && need.pointsIn(game_.tables(), game_.pack()) < kPointsCarried &&
+                   game_.pack().freeGrids() > 0;
+        };
+        const bool isProvision = stills(kHunger) || stills(kThirst);
+        if (isProvision ? isShortOf(kHunger) || isShortOf(kThirst) : belongsInPack(stack.id) && hasRoom) {
             steward_.fetch({{stack.id, game_.party().getDataNumFromPackAndWareForId(stack.id)}});
             return true;
         }
@@ -105,11 +112,11 @@ bool CampRoutine::postDefenders() {
 
 bool CampRoutine::sendExpedition() {
     const Tables& tables = game_.tables();
-    const bool lacksFood = kHunger.pointsIn(tables, game_.pack()) <= kThirst.pointsIn(tables, game_.pack());
+    const bool lacksFood = kHunger.pointsInStore(game_) <= kThirst.pointsInStore(game_);
     const DespatchRow& mission = tables.GDespatchData.at(lacksFood ? kFoodMission : kWaterMission);
     const GameData& data = game_.data();
-    if (!data.dispatchData.empty() || data.idlePeople < mission.need_pop || hoursToTide() < kLastDepartureHours ||
-        data.zembie_tide_num > 0)
+    const int keptBack = hoursToTide() < kLastDepartureHours ? kDefenders - data.defenseData.peopleValue : 0;
+    if (!data.dispatchData.empty() || data.idlePeople - keptBack < mission.need_pop)
         return false;
     const KitchenRecord& kitchen = data.kitMakeQueue;
     if (kitchen.storageFood < mission.food_water.food || kitchen.storageWater < mission.food_water.water)

@@ -28,6 +28,10 @@ int Need::pointsIn(const Tables& tables, const ItemStore& store) const {
     return points;
 }
 
+int Need::pointsInStore(const Game& game) const {
+    return pointsIn(game.tables(), game.pack()) + pointsIn(game.tables(), game.warehouse());
+}
+
 bool Packer::eatAndDrink(double belowShare) {
     const RoleDataManager::Party& party = session_.game().party().getFightRoleData();
     const auto mustBeServed = [&](const RoleData& member) {

@@ -14,6 +14,8 @@ struct Need {
     /// The points that one unit gives. What is mainly drink doesn't count as food, nor the other way round.
     [[nodiscard]] int pointsIn(const Tables& tables, int id) const;
     [[nodiscard]] int pointsIn(const Tables& tables, const ItemStore& store) const;
+    /// In the pack and the warehouse together.
+    [[nodiscard]] int pointsInStore(const Game& game) const;
 };
 
 inline constexpr Need kHunger{&RoleRow::food, &RoleAttributes::fullfood, &ItemRow::food};

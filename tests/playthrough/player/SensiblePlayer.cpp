@@ -2,7 +2,6 @@
 
 #include "engine/graphics/TileMapData.h"
 #include "playthrough/player/CampRoutine.h"
-#include "playthrough/player/Gestures.h"
 #include "playthrough/player/Goods.h"
 #include "rules/camp/Sleep.h"
 #include "screens/map/ReadTiledMap.h"
@@ -72,8 +71,7 @@ std::string_view SensiblePlayer::doNextChore() {
     traveller_.settle();
     for (const auto& [name, chore] : kChores) {
         if ((this->*chore)()) {
-            if (!traveller_.isGameOver())
-                traveller_.settle();
+            traveller_.settle();
             return name;
         }
     }
@@ -204,8 +202,7 @@ bool SensiblePlayer::search() {
     const std::vector<Place> places = unsearchedPlaces(game());
     if (places.empty() || game().pack().freeGrids() < kCrampedGrids)
         return false;
-    if (const Place place = traveller_.nearest(places); traveller_.goTo(place) && !place.button.empty())
-        waitForBar(session_);
+    traveller_.search(traveller_.nearest(places));
     return true;
 }
 

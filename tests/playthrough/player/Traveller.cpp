@@ -21,17 +21,17 @@ constexpr int kMostGlances = 200;
 
 void Traveller::settle() {
     // A scene that has been asked for comes with the next frame.
-    for (int glances = 0; session_.step(2), clearNextObstacle(); ++glances)
+    for (int glances = 0; session_.step(2), !isGameOver_ && clearNextObstacle(); ++glances)
         if (glances > kMostGlances)
             throw std::runtime_error{"the game takes no more input"};
 }
 
 bool Traveller::clearNextObstacle() {
     const auto* battle = dynamic_cast<MainScene*>(&session_.scene());
-    if (isGameOver() || session_.shows<ReliveLayer>()) {
-        defeats_.push_back(session_.game().clock().getCurTime().day);
-        if (isGameOver())
-            return false;
+    if (session_.shows<GameOver>()) {
+        isGameOver_ = true;
+    } else if (session_.shows<ReliveLayer>()) {
+        revivals_.push_back(session_.game().clock().getCurTime().day);
         session_.tap("relive");
     } else if (session_.shows<PickUpLayer>()) {
         takeLoot();
@@ -53,8 +53,8 @@ void Traveller::takeLoot() {
 }
 
 bool Traveller::goTo(const Place& place) {
-    const auto upsets = [this] { return fights_.size() + defeats_.size(); };
-    for (const std::size_t before = upsets(); upsets() == before; settle()) {
+    const auto upsets = [this] { return fights_.size() + revivals_.size(); };
+    for (const std::size_t before = upsets(); upsets() == before && !isGameOver_; settle()) {
         const std::string here = session_.game().mapEvents().curMapName();
         if (isInCamp()) {
             if (place.button == "campsite")
@@ -113,7 +113,13 @@ Vec2 Traveller::outdoors(const std::string& map, Vec2 pos) const {
     return pos;
 }
 
+void Traveller::search(const Place& place) {
+    if (goTo(place) && !place.button.empty())
+        waitForBar(session_);
+}
+
 void Traveller::gather(int tool) {
+    ++gatherings_;
     if (tool != kBareHands)
         session_.tap("tool" + std::to_string(tool));
     session_.tap("collect");
@@ -124,10 +130,6 @@ void Traveller::gather(int tool) {
 
 bool Traveller::isInCamp() const {
     return dynamic_cast<GameCampsite*>(&session_.scene()) != nullptr;
-}
-
-bool Traveller::isGameOver() const {
-    return session_.shows<GameOver>();
 }
 
 } // namespace tolvane

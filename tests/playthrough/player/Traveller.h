@@ -32,14 +32,18 @@ public:
     /// Of one or more.
     [[nodiscard]] Place nearest(const std::vector<Place>& places) const;
 
+    /// Goes there, and if it is a box, waits until that opens.
+    void search(const Place& place);
+
     /// On the open collection screen: gathers once with the tool of this number, and takes the yield.
     void gather(int tool);
 
     [[nodiscard]] bool isInCamp() const;
-    [[nodiscard]] bool isGameOver() const;
+    [[nodiscard]] bool isGameOver() const { return isGameOver_; }
     [[nodiscard]] const std::vector<FightReport>& fights() const { return fights_; }
-    /// The days on which the whole party fell.
-    [[nodiscard]] const std::vector<int>& defeats() const { return defeats_; }
+    /// The days on which the whole party fell and was revived.
+    [[nodiscard]] const std::vector<int>& revivals() const { return revivals_; }
+    [[nodiscard]] int gatherings() const { return gatherings_; }
 
 private:
     /// Deals with one thing that is in the way. False if there is none.
@@ -52,7 +56,9 @@ private:
 
     Session& session_;
     std::vector<FightReport> fights_;
-    std::vector<int> defeats_;
+    std::vector<int> revivals_;
+    int gatherings_ = 0;
+    bool isGameOver_ = false;
 };
 
 } // namespace tolvane

@@ -113,7 +113,7 @@ TEST(FirstWeek, ASensiblePlayerGetsFromANewGameThroughTheFirstTide) {
         const GameData before = game.data();
         const std::string_view chore = player.doNextChore();
         SCOPED_TRACE(testing::Message{} << "day " << game.game().clock().getCurTime().day << ": " << chore);
-        ASSERT_THAT(player.traveller().defeats(), testing::IsEmpty());
+        ASSERT_THAT(player.traveller().revivals(), testing::IsEmpty());
         if (std::erase_if(ahead, [&](const Milestone& next) { return next.happened(before, game.data()); }) > 0)
             expectRestartLosesNothing(game);
     }

@@ -442,7 +442,7 @@ TEST(Fight, EveryGroupSendsAllItsWavesAndCanBeBeaten) {
 
 TEST(Fight, ReplaysExactlyFromItsSeed) {
     const auto play = [] {
-        Session game{saveWith(atCampsite, withRevolver, defencePost(4, 3))};
+        Session game{saveWith(atCampsite, withRevolver, partyHp(10'000), defencePost(4, 3))};
         MainScene& tide = startFight(game, {designTables().findTide(6)->id, true});
         game.wait(20);
         std::vector<double> state;
