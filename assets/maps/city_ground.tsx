@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.8" name="city_ground" tilewidth="132" tileheight="68" tilecount="21" columns="0">
+<tileset version="1.8" name="city_ground" tilewidth="132" tileheight="68" tilecount="29" columns="0">
  <tileoffset x="-2" y="2"/>
  <grid orientation="orthogonal" width="1" height="1"/>
  <tile id="0">
@@ -12,57 +12,81 @@
   <image width="132" height="68" source="tiles/city_ground/asphalt_3.png"/>
  </tile>
  <tile id="3">
-  <image width="132" height="68" source="tiles/city_ground/brick_paving_1.png"/>
+  <image width="132" height="68" source="tiles/city_ground/asphalt_4.png"/>
  </tile>
  <tile id="4">
-  <image width="132" height="68" source="tiles/city_ground/brick_paving_2.png"/>
+  <image width="132" height="68" source="tiles/city_ground/asphalt_5.png"/>
  </tile>
  <tile id="5">
-  <image width="132" height="68" source="tiles/city_ground/concrete_1.png"/>
+  <image width="132" height="68" source="tiles/city_ground/brick_paving_1.png"/>
  </tile>
  <tile id="6">
-  <image width="132" height="68" source="tiles/city_ground/concrete_2.png"/>
+  <image width="132" height="68" source="tiles/city_ground/brick_paving_2.png"/>
  </tile>
  <tile id="7">
-  <image width="132" height="68" source="tiles/city_ground/concrete_3.png"/>
+  <image width="132" height="68" source="tiles/city_ground/brick_paving_3.png"/>
  </tile>
  <tile id="8">
-  <image width="132" height="68" source="tiles/city_ground/furrows_1.png"/>
+  <image width="132" height="68" source="tiles/city_ground/concrete_1.png"/>
  </tile>
  <tile id="9">
-  <image width="132" height="68" source="tiles/city_ground/furrows_2.png"/>
+  <image width="132" height="68" source="tiles/city_ground/concrete_2.png"/>
  </tile>
  <tile id="10">
-  <image width="132" height="68" source="tiles/city_ground/grass_1.png"/>
+  <image width="132" height="68" source="tiles/city_ground/concrete_3.png"/>
  </tile>
  <tile id="11">
-  <image width="132" height="68" source="tiles/city_ground/grass_2.png"/>
+  <image width="132" height="68" source="tiles/city_ground/concrete_4.png"/>
  </tile>
  <tile id="12">
-  <image width="132" height="68" source="tiles/city_ground/grass_3.png"/>
+  <image width="132" height="68" source="tiles/city_ground/furrows_1.png"/>
  </tile>
  <tile id="13">
-  <image width="132" height="68" source="tiles/city_ground/grass_4.png"/>
+  <image width="132" height="68" source="tiles/city_ground/furrows_2.png"/>
  </tile>
  <tile id="14">
-  <image width="132" height="68" source="tiles/city_ground/paving_1.png"/>
+  <image width="132" height="68" source="tiles/city_ground/grass_1.png"/>
  </tile>
  <tile id="15">
-  <image width="132" height="68" source="tiles/city_ground/paving_2.png"/>
+  <image width="132" height="68" source="tiles/city_ground/grass_2.png"/>
  </tile>
  <tile id="16">
-  <image width="132" height="68" source="tiles/city_ground/paving_3.png"/>
+  <image width="132" height="68" source="tiles/city_ground/grass_3.png"/>
  </tile>
  <tile id="17">
-  <image width="132" height="68" source="tiles/city_ground/undergrowth_1.png"/>
+  <image width="132" height="68" source="tiles/city_ground/grass_4.png"/>
  </tile>
  <tile id="18">
-  <image width="132" height="68" source="tiles/city_ground/undergrowth_2.png"/>
+  <image width="132" height="68" source="tiles/city_ground/grass_5.png"/>
  </tile>
  <tile id="19">
-  <image width="132" height="68" source="tiles/city_ground/water_1.png"/>
+  <image width="132" height="68" source="tiles/city_ground/grass_6.png"/>
  </tile>
  <tile id="20">
+  <image width="132" height="68" source="tiles/city_ground/paving_1.png"/>
+ </tile>
+ <tile id="21">
+  <image width="132" height="68" source="tiles/city_ground/paving_2.png"/>
+ </tile>
+ <tile id="22">
+  <image width="132" height="68" source="tiles/city_ground/paving_3.png"/>
+ </tile>
+ <tile id="23">
+  <image width="132" height="68" source="tiles/city_ground/paving_4.png"/>
+ </tile>
+ <tile id="24">
+  <image width="132" height="68" source="tiles/city_ground/undergrowth_1.png"/>
+ </tile>
+ <tile id="25">
+  <image width="132" height="68" source="tiles/city_ground/undergrowth_2.png"/>
+ </tile>
+ <tile id="26">
+  <image width="132" height="68" source="tiles/city_ground/undergrowth_3.png"/>
+ </tile>
+ <tile id="27">
+  <image width="132" height="68" source="tiles/city_ground/water_1.png"/>
+ </tile>
+ <tile id="28">
   <image width="132" height="68" source="tiles/city_ground/water_2.png"/>
  </tile>
 </tileset>

@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.8" name="snow_detail" tilewidth="316" tileheight="126" tilecount="23" columns="0">
+<tileset version="1.8" name="snow_detail" tilewidth="316" tileheight="132" tilecount="32" columns="0">
  <tileoffset x="-20" y="12"/>
  <grid orientation="orthogonal" width="1" height="1"/>
  <tile id="0">
@@ -9,66 +9,93 @@
   <image width="152" height="76" source="tiles/snow_detail/deep_snow_edge_1.png"/>
  </tile>
  <tile id="2">
-  <image width="120" height="62" source="tiles/snow_detail/footprints.png"/>
+  <image width="108" height="66" source="tiles/snow_detail/fallen_sign.png"/>
  </tile>
  <tile id="3">
-  <image width="152" height="78" source="tiles/snow_detail/icy_water_edge_1.png"/>
+  <image width="120" height="62" source="tiles/snow_detail/footprints.png"/>
  </tile>
  <tile id="4">
-  <image width="152" height="78" source="tiles/snow_detail/icy_water_edge_2.png"/>
+  <image width="152" height="78" source="tiles/snow_detail/icy_water_edge_1.png"/>
  </tile>
  <tile id="5">
-  <image width="88" height="46" source="tiles/snow_detail/kerb_ne.png"/>
+  <image width="152" height="78" source="tiles/snow_detail/icy_water_edge_2.png"/>
  </tile>
  <tile id="6">
-  <image width="158" height="46" source="tiles/snow_detail/kerb_nw.png"/>
+  <image width="152" height="78" source="tiles/snow_detail/kerb_ne.png"/>
  </tile>
  <tile id="7">
-  <image width="88" height="78" source="tiles/snow_detail/kerb_se.png"/>
+  <image width="152" height="78" source="tiles/snow_detail/kerb_ne_worn.png"/>
  </tile>
  <tile id="8">
-  <image width="88" height="46" source="tiles/snow_detail/kerb_sw.png"/>
+  <image width="128" height="78" source="tiles/snow_detail/kerb_nw.png"/>
  </tile>
  <tile id="9">
-  <image width="158" height="124" source="tiles/snow_detail/patch.png"/>
+  <image width="128" height="78" source="tiles/snow_detail/kerb_nw_worn.png"/>
  </tile>
  <tile id="10">
-  <image width="168" height="22" source="tiles/snow_detail/pebbles.png"/>
+  <image width="152" height="66" source="tiles/snow_detail/kerb_se.png"/>
  </tile>
  <tile id="11">
-  <image width="120" height="60" source="tiles/snow_detail/pothole.png"/>
+  <image width="152" height="66" source="tiles/snow_detail/kerb_se_worn.png"/>
  </tile>
  <tile id="12">
-  <image width="146" height="76" source="tiles/snow_detail/rails.png"/>
+  <image width="128" height="66" source="tiles/snow_detail/kerb_sw.png"/>
  </tile>
  <tile id="13">
-  <image width="112" height="62" source="tiles/snow_detail/remains.png"/>
+  <image width="128" height="66" source="tiles/snow_detail/kerb_sw_worn.png"/>
  </tile>
  <tile id="14">
-  <image width="156" height="84" source="tiles/snow_detail/shore.png"/>
+  <image width="252" height="72" source="tiles/snow_detail/patch.png"/>
  </tile>
  <tile id="15">
-  <image width="152" height="82" source="tiles/snow_detail/slush_edge_1.png"/>
+  <image width="168" height="22" source="tiles/snow_detail/pebbles.png"/>
  </tile>
  <tile id="16">
-  <image width="156" height="76" source="tiles/snow_detail/slush_edge_2.png"/>
+  <image width="120" height="60" source="tiles/snow_detail/pothole.png"/>
  </tile>
  <tile id="17">
-  <image width="150" height="80" source="tiles/snow_detail/snow_edge_1.png"/>
+  <image width="146" height="76" source="tiles/snow_detail/rails.png"/>
  </tile>
  <tile id="18">
-  <image width="152" height="76" source="tiles/snow_detail/snow_edge_2.png"/>
+  <image width="112" height="62" source="tiles/snow_detail/remains.png"/>
  </tile>
  <tile id="19">
-  <image width="124" height="68" source="tiles/snow_detail/spill.png"/>
+  <image width="290" height="90" source="tiles/snow_detail/shore.png"/>
  </tile>
  <tile id="20">
-  <image width="172" height="30" source="tiles/snow_detail/tufts.png"/>
+  <image width="152" height="82" source="tiles/snow_detail/slush_edge_1.png"/>
  </tile>
  <tile id="21">
-  <image width="132" height="68" source="tiles/snow_detail/zebra.png"/>
+  <image width="156" height="76" source="tiles/snow_detail/slush_edge_2.png"/>
  </tile>
  <tile id="22">
+  <image width="154" height="80" source="tiles/snow_detail/slush_edge_3.png"/>
+ </tile>
+ <tile id="23">
+  <image width="150" height="80" source="tiles/snow_detail/snow_edge_1.png"/>
+ </tile>
+ <tile id="24">
+  <image width="152" height="76" source="tiles/snow_detail/snow_edge_2.png"/>
+ </tile>
+ <tile id="25">
+  <image width="124" height="64" source="tiles/snow_detail/spill.png"/>
+ </tile>
+ <tile id="26">
+  <image width="122" height="68" source="tiles/snow_detail/tracks.png"/>
+ </tile>
+ <tile id="27">
+  <image width="108" height="68" source="tiles/snow_detail/tracks_turned.png"/>
+ </tile>
+ <tile id="28">
+  <image width="188" height="132" source="tiles/snow_detail/tyre_tracks.png"/>
+ </tile>
+ <tile id="29">
+  <image width="196" height="100" source="tiles/snow_detail/tyre_tracks_turned.png"/>
+ </tile>
+ <tile id="30">
+  <image width="132" height="68" source="tiles/snow_detail/zebra.png"/>
+ </tile>
+ <tile id="31">
   <image width="132" height="68" source="tiles/snow_detail/zebra_turned.png"/>
  </tile>
 </tileset>

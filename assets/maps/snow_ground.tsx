@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.8" name="snow_ground" tilewidth="132" tileheight="68" tilecount="21" columns="0">
+<tileset version="1.8" name="snow_ground" tilewidth="132" tileheight="68" tilecount="36" columns="0">
  <tileoffset x="-2" y="2"/>
  <grid orientation="orthogonal" width="1" height="1"/>
  <tile id="0">
@@ -12,57 +12,102 @@
   <image width="132" height="68" source="tiles/snow_ground/asphalt_3.png"/>
  </tile>
  <tile id="3">
-  <image width="132" height="68" source="tiles/snow_ground/brick_paving_1.png"/>
+  <image width="132" height="68" source="tiles/snow_ground/asphalt_4.png"/>
  </tile>
  <tile id="4">
-  <image width="132" height="68" source="tiles/snow_ground/brick_paving_2.png"/>
+  <image width="132" height="68" source="tiles/snow_ground/asphalt_5.png"/>
  </tile>
  <tile id="5">
-  <image width="132" height="68" source="tiles/snow_ground/concrete_1.png"/>
+  <image width="132" height="68" source="tiles/snow_ground/asphalt_6.png"/>
  </tile>
  <tile id="6">
-  <image width="132" height="68" source="tiles/snow_ground/concrete_2.png"/>
+  <image width="132" height="68" source="tiles/snow_ground/brick_paving_1.png"/>
  </tile>
  <tile id="7">
-  <image width="132" height="68" source="tiles/snow_ground/concrete_3.png"/>
+  <image width="132" height="68" source="tiles/snow_ground/brick_paving_2.png"/>
  </tile>
  <tile id="8">
-  <image width="132" height="68" source="tiles/snow_ground/deep_snow_1.png"/>
+  <image width="132" height="68" source="tiles/snow_ground/brick_paving_3.png"/>
  </tile>
  <tile id="9">
-  <image width="132" height="68" source="tiles/snow_ground/deep_snow_2.png"/>
+  <image width="132" height="68" source="tiles/snow_ground/brick_paving_4.png"/>
  </tile>
  <tile id="10">
-  <image width="132" height="68" source="tiles/snow_ground/icy_water_1.png"/>
+  <image width="132" height="68" source="tiles/snow_ground/concrete_1.png"/>
  </tile>
  <tile id="11">
-  <image width="132" height="68" source="tiles/snow_ground/icy_water_2.png"/>
+  <image width="132" height="68" source="tiles/snow_ground/concrete_2.png"/>
  </tile>
  <tile id="12">
-  <image width="132" height="68" source="tiles/snow_ground/paving_1.png"/>
+  <image width="132" height="68" source="tiles/snow_ground/concrete_3.png"/>
  </tile>
  <tile id="13">
-  <image width="132" height="68" source="tiles/snow_ground/paving_2.png"/>
+  <image width="132" height="68" source="tiles/snow_ground/concrete_4.png"/>
  </tile>
  <tile id="14">
-  <image width="132" height="68" source="tiles/snow_ground/paving_3.png"/>
+  <image width="132" height="68" source="tiles/snow_ground/concrete_5.png"/>
  </tile>
  <tile id="15">
-  <image width="132" height="68" source="tiles/snow_ground/slush_1.png"/>
+  <image width="132" height="68" source="tiles/snow_ground/deep_snow_1.png"/>
  </tile>
  <tile id="16">
-  <image width="132" height="68" source="tiles/snow_ground/slush_2.png"/>
+  <image width="132" height="68" source="tiles/snow_ground/deep_snow_2.png"/>
  </tile>
  <tile id="17">
-  <image width="132" height="68" source="tiles/snow_ground/snow_1.png"/>
+  <image width="132" height="68" source="tiles/snow_ground/deep_snow_3.png"/>
  </tile>
  <tile id="18">
-  <image width="132" height="68" source="tiles/snow_ground/snow_2.png"/>
+  <image width="132" height="68" source="tiles/snow_ground/deep_snow_4.png"/>
  </tile>
  <tile id="19">
-  <image width="132" height="68" source="tiles/snow_ground/snow_3.png"/>
+  <image width="132" height="68" source="tiles/snow_ground/icy_water_1.png"/>
  </tile>
  <tile id="20">
+  <image width="132" height="68" source="tiles/snow_ground/icy_water_2.png"/>
+ </tile>
+ <tile id="21">
+  <image width="132" height="68" source="tiles/snow_ground/paving_1.png"/>
+ </tile>
+ <tile id="22">
+  <image width="132" height="68" source="tiles/snow_ground/paving_2.png"/>
+ </tile>
+ <tile id="23">
+  <image width="132" height="68" source="tiles/snow_ground/paving_3.png"/>
+ </tile>
+ <tile id="24">
+  <image width="132" height="68" source="tiles/snow_ground/paving_4.png"/>
+ </tile>
+ <tile id="25">
+  <image width="132" height="68" source="tiles/snow_ground/paving_5.png"/>
+ </tile>
+ <tile id="26">
+  <image width="132" height="68" source="tiles/snow_ground/slush_1.png"/>
+ </tile>
+ <tile id="27">
+  <image width="132" height="68" source="tiles/snow_ground/slush_2.png"/>
+ </tile>
+ <tile id="28">
+  <image width="132" height="68" source="tiles/snow_ground/slush_3.png"/>
+ </tile>
+ <tile id="29">
+  <image width="132" height="68" source="tiles/snow_ground/snow_1.png"/>
+ </tile>
+ <tile id="30">
+  <image width="132" height="68" source="tiles/snow_ground/snow_2.png"/>
+ </tile>
+ <tile id="31">
+  <image width="132" height="68" source="tiles/snow_ground/snow_3.png"/>
+ </tile>
+ <tile id="32">
   <image width="132" height="68" source="tiles/snow_ground/snow_4.png"/>
+ </tile>
+ <tile id="33">
+  <image width="132" height="68" source="tiles/snow_ground/snow_5.png"/>
+ </tile>
+ <tile id="34">
+  <image width="132" height="68" source="tiles/snow_ground/snow_6.png"/>
+ </tile>
+ <tile id="35">
+  <image width="132" height="68" source="tiles/snow_ground/snow_7.png"/>
  </tile>
 </tileset>
