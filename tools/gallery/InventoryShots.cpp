@@ -5,6 +5,7 @@
 #include "screens/inventory/CollectLayer.h"
 #include "screens/inventory/ItemInfoLayer.h"
 #include "screens/inventory/PickUpLayer.h"
+#include "support/Explorer.h"
 
 namespace tolvane {
 namespace {
@@ -87,6 +88,13 @@ void collectShots(Gallery& gallery) {
     gallery.shoot(game.tap("tool1").tap("collect").wait(1.2), "gathering");
 }
 
+void snowShots(Gallery& gallery) {
+    CollectRecord ruin{.id = 9};
+    Session game{saveWith(pastTheGuide, wellStocked, arrivingAt("map_102.tmx", 1020))};
+    game.open<CollectLayer>(ruin);
+    gallery.shoot(game, "ruin-in-snow");
+}
+
 } // namespace
 
 void inventoryShots(Gallery& gallery) {
@@ -94,6 +102,7 @@ void inventoryShots(Gallery& gallery) {
         backpackShots(gallery);
         lootShots(gallery);
         collectShots(gallery);
+        snowShots(gallery);
     });
 }
 

@@ -7,6 +7,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace tolvane {
 namespace {
 
@@ -92,9 +94,15 @@ Pixels Label::render() const {
     if (style_.outline > 0) {
         paintLines(style_.outline, style_.outlineColor);
     }
-    // The typeface's bold is still light, and thins further when the window is small. Large type can carry more ink.
-    constexpr int kHeadingSize = 40;
-    paintLines(style_.size >= kHeadingSize ? 1 : 0, style_.color);
+    // The typeface's bold is still light, and thins further when the window is small, so its strokes get an edge. The
+    // smaller the type, the fainter the edge, or dense characters would clog.
+    constexpr int kNoEdgeSize = 20;
+    constexpr int kFullEdgeSize = 50;
+    Color edge = style_.color;
+    edge.a = edge.a * (std::clamp(style_.size, kNoEdgeSize, kFullEdgeSize) - kNoEdgeSize) / (kFullEdgeSize - kNoEdgeSize);
+    if (edge.a > 0) {
+        paintLines(1, edge);
+    }
     paintLines(0, style_.color);
     return pixels;
 }

@@ -3,6 +3,7 @@
 #include "rules/Game.h"
 #include "rules/Texts.h"
 #include "screens/campsite/Rewards.h"
+#include "screens/common/Palette.h"
 
 namespace tolvane {
 namespace {
@@ -82,7 +83,7 @@ void DispatchDepart::select(const DespatchRow& mission, Node& picture) {
 
 void DispatchDepart::showArrows() {
     const auto enable = [this](const char* arrow, bool hasPage) {
-        widget<Sprite>(arrow).setGrey(!hasPage).setTouchable(hasPage);
+        showUsable(widget<Sprite>(arrow), hasPage).setTouchable(hasPage);
     };
     enable("leftBtn", pages_.page() > 0);
     enable("rightBtn", pages_.page() < std::min(pages_.pageCount() - 1, kLastArrowPage));
@@ -90,7 +91,7 @@ void DispatchDepart::showArrows() {
 
 void DispatchDepart::showRate() {
     setText("rate", formatText(TEXTS::dispatch_success, successRate(game(), *mission_, outfit())));
-    widget<Sprite>("goBtn").setGrey(!outfitLimits(game(), *mission_).allow(outfit()));
+    showUsable(widget<Sprite>("goBtn"), outfitLimits(game(), *mission_).allow(outfit()));
 }
 
 Outfit DispatchDepart::outfit() const {

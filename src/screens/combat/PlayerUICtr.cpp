@@ -110,6 +110,7 @@ void PlayerUICtr::updateBulletInfo(const BulletLogic& weapons) {
     }
     clipLabel_.setVisible(isGun);
     poolLabel_.setVisible(isGun);
+    find("roundMark").setVisible(isGun);
     find("infinity").setVisible(!isGun);
     find("changeBulletting").setVisible(false);
 }

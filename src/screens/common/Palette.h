@@ -1,8 +1,9 @@
 #pragma once
 
 #include "engine/graphics/Label.h"
+#include "engine/graphics/Sprite.h"
 
-// The colours of the interface kit, for text that is made or recoloured in code.
+// The colours of the interface kit, for what is made or recoloured in code.
 
 namespace tolvane {
 
@@ -14,6 +15,12 @@ inline constexpr Color kShortRed{0xff, 0x4a, 0x38};
 /// Light, outlined text that reads on any ground.
 [[nodiscard]] inline TextStyle outlinedText(int size, Color color = kBone, Align align = Align::left) {
     return {.size = size, .color = color, .outline = 3, .align = align};
+}
+
+/// Greys a control that can't be used, and dims it too: greyed amber alone is the brightest thing on a screen.
+inline Node& showUsable(Sprite& control, bool isUsable) {
+    constexpr Color kDimmed{0x8a, 0x90, 0x8c};
+    return control.setGrey(!isUsable).setTint(isUsable ? kWhite : kDimmed);
 }
 
 } // namespace tolvane

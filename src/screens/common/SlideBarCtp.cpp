@@ -32,9 +32,9 @@ void SlideBarCtp::setMin_Max(int min, int max) {
     max_ = max;
     const bool isUsable = max >= min && max != 0;
     value_ = isUsable ? min : 0;
-    minusButton_.setGrey(!isUsable).setTouchable(isUsable);
-    plusButton_.setGrey(!isUsable).setTouchable(isUsable);
-    knob_.setGrey(!isUsable);
+    showUsable(minusButton_, isUsable).setTouchable(isUsable);
+    showUsable(plusButton_, isUsable).setTouchable(isUsable);
+    showUsable(knob_, isUsable);
     slidePanel_.setTouchable(isUsable);
     text_.setColor(isUsable || min == 0 ? textColor_ : kShortRed);
     show(min, isUsable ? fractionOf(min) : 0);

@@ -32,6 +32,16 @@ std::string seasonsOf(const CollectionRow& row) {
     return names;
 }
 
+/// The land behind the point's picture: the second city lies in snow, and the third in the desert.
+std::string_view viewOf(const Game& game) {
+    const MapRow* map = game.tables().findMap(game.mapEvents().curMapName());
+    const std::string district = map != nullptr ? map->name.value_or("") : "";
+    if (district.starts_with("B市")) {
+        return "collect_view_snow.png";
+    }
+    return district.starts_with("C市") ? "collect_view_desert.png" : "collect_view.png";
+}
+
 std::string_view describe(GatherRefusal refused) {
     if (refused == GatherRefusal::exhausted) {
         return TEXTS::no_res_collect;
@@ -47,6 +57,7 @@ CollectLayer::CollectLayer(Stage& stage, Context& context, CollectRecord& point)
       row_(game().tables().GCollectionData.at(point.id)),
       marker_(widget("bg").add<Sprite>("#xuanzhong2.png").setName("marker")) {
     setText("title_text", row_.name);
+    widget<Sprite>("view").setFrame(viewOf(game()));
     widget<Sprite>("picture").setFrame(row_.res);
     setText("day", formatText("%d", row_.regenerate_time));
     setText("season", seasonsOf(row_));

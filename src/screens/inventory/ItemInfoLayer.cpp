@@ -9,10 +9,9 @@
 namespace tolvane {
 namespace {
 
-constexpr Color kDim{0x0b, 0x0c, 0x10, 0x90};
+constexpr Color kDim{0x0b, 0x0c, 0x10, 0xb8};
 constexpr Color kEffectColor{255, 120, 54};
 constexpr Color kNoteColor{255, 229, 133};
-constexpr Color kTypeColor{0x9a, 0xa7, 0xa8};
 constexpr int kHeaderFontSize = 48;
 constexpr int kLineFontSize = 32;
 
@@ -22,6 +21,9 @@ constexpr Insets kPanelBorders{50, 50, 50, 50};
 constexpr double kRowsLeft = kScreenSize.width * 0.23;
 constexpr double kTypeLeft = kScreenSize.width * 0.61;
 constexpr double kCloseInset = 10;
+/// Of the plate behind the icon and the name.
+constexpr Insets kPlateBorders{32, 32, 32, 32};
+constexpr double kPlateInset = 6;
 
 constexpr double kGap = 20;
 constexpr double kIconRowPadding = 50;
@@ -52,12 +54,12 @@ void addHeader(Rows& rows, const GoodsRow& goods) {
     auto& icon = rows.add<Sprite>(goods.res);
     rows.append(icon, kIconRowPadding);
 
-    auto& name = rows.add<Label>(goods.name, outlinedText(kHeaderFontSize));
+    auto& name = rows.add<Label>(goods.name, outlinedText(kHeaderFontSize, kGlow));
     const Vec2 start{icon.bounds().right() + kGap, icon.bounds().top() - name.size().height / 2};
     name.setName("itemName").setAnchor({0, 0.5}).setPosition(start);
     // A long name shrinks rather than run into the type.
     name.setScale(std::min(1.0, (kTypeLeft - kGap - start.x) / name.size().width));
-    rows.add<Label>(std::string{itemTypeName(goods.id)}, outlinedText(kHeaderFontSize, kTypeColor))
+    rows.add<Label>(std::string{itemTypeName(goods.id)}, outlinedText(kHeaderFontSize))
         .setName("itemType")
         .setAnchor({0, 0.5})
         .setPosition({kTypeLeft, start.y});
@@ -67,6 +69,12 @@ void addHeader(Rows& rows, const GoodsRow& goods) {
         .setSize({kRowsLeft + kLeastDescriptionBox.width - start.x, groove.size().height})
         .setAnchor({0, 0})
         .setPosition({start.x, icon.bounds().y + kGap});
+
+    rows.addAt<Sprite>(-1, "ui_card_lit.png")
+        .setSlice(kPlateBorders)
+        .setTiled(true)
+        .setSize({kPanelWidth - 2 * kPlateInset, rows.depth() - 2 * kPlateInset})
+        .setPosition({kScreenCentre.x, icon.position().y});
 }
 
 void addLines(Rows& rows, const std::vector<ItemInfoLine>& lines) {

@@ -52,13 +52,21 @@ void PickUpUICtr::buildLootPages(PageView& pages, const ItemGrid::TouchHandler& 
                 auto& slot = page.add<ItemCell>(game_.tables(), "beibao.png");
                 slot.setPosition({x, room.height - depth});
                 slot.onTouch([&slot, onTouch](const Touch& touch) { onTouch(slot, touch); });
-                if (const std::size_t index = slots_.size(); index < loot_.size()) {
-                    slot.show(loot_[index], index);
-                }
                 slots_.push_back(&slot);
+                showLoot(slots_.size() - 1);
             }
         }
     }
+}
+
+void PickUpUICtr::showLoot(std::size_t index) {
+    // Most slots are empty, and must not outshine the loot.
+    constexpr double kEmptyOpacity = 0.3;
+    ItemCell& slot = *slots_.at(index);
+    if (index < loot_.size()) {
+        slot.show(loot_[index], index);
+    }
+    slot.setOpacity(slot.data() ? 1 : kEmptyOpacity);
 }
 
 void PickUpUICtr::showPack() {
@@ -70,7 +78,7 @@ void PickUpUICtr::handleMessage(const UITelegram& telegram) {
         showPack();
     } else if (const auto* taken = telegram.as<func::updatePickItem>()) {
         lowerLoot(loot_, taken->index, taken->num);
-        slots_.at(taken->index)->show(loot_[taken->index], taken->index);
+        showLoot(taken->index);
     } else if (const auto* slot = telegram.as<func::itemOperation>()) {
         root_.addAt<ItemMenu>(kTopZ, *slot, std::vector{ItemOperation::PackDiscard});
     } else {

@@ -19,6 +19,7 @@ public:
 
 private:
     void buildLootPages(PageView& pages, const ItemGrid::TouchHandler& onTouch);
+    void showLoot(std::size_t index);
     void showPack();
 
     Game& game_;
