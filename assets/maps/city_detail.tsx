@@ -78,7 +78,7 @@
   <image width="172" height="24" source="tiles/city_detail/manhole.png"/>
  </tile>
  <tile id="25">
-  <image width="116" height="68" source="tiles/city_detail/old_blood.png"/>
+  <image width="124" height="68" source="tiles/city_detail/old_blood.png"/>
  </tile>
  <tile id="26">
   <image width="208" height="42" source="tiles/city_detail/parking_bay.png"/>
@@ -90,7 +90,7 @@
   <image width="132" height="66" source="tiles/city_detail/planks.png"/>
  </tile>
  <tile id="29">
-  <image width="120" height="60" source="tiles/city_detail/pothole.png"/>
+  <image width="132" height="64" source="tiles/city_detail/pothole.png"/>
  </tile>
  <tile id="30">
   <image width="118" height="60" source="tiles/city_detail/potsherds.png"/>

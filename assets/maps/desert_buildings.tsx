@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.8" name="desert_buildings" tilewidth="570" tileheight="418" tilecount="44" columns="0">
+<tileset version="1.8" name="desert_buildings" tilewidth="570" tileheight="418" tilecount="46" columns="0">
  <tileoffset x="-144" y="72"/>
  <grid orientation="orthogonal" width="1" height="1"/>
  <tile id="0">
@@ -69,28 +69,28 @@
   <image width="308" height="276" source="tiles/desert_buildings/barber_turned.png"/>
  </tile>
  <tile id="22">
-  <image width="432" height="306" source="tiles/desert_buildings/barracks.png"/>
- </tile>
- <tile id="23">
   <image width="428" height="306" source="tiles/desert_buildings/barracks_turned.png"/>
  </tile>
- <tile id="24">
+ <tile id="23">
   <image width="506" height="372" source="tiles/desert_buildings/bazaar.png"/>
  </tile>
- <tile id="25">
+ <tile id="24">
   <image width="442" height="370" source="tiles/desert_buildings/border_post.png"/>
  </tile>
- <tile id="26">
+ <tile id="25">
   <image width="402" height="314" source="tiles/desert_buildings/crashed_plane.png"/>
  </tile>
- <tile id="27">
+ <tile id="26">
   <image width="436" height="344" source="tiles/desert_buildings/desert_clinic_turned.png"/>
  </tile>
- <tile id="28">
+ <tile id="27">
   <image width="440" height="282" source="tiles/desert_buildings/domed_hall.png"/>
  </tile>
- <tile id="29">
+ <tile id="28">
   <image width="376" height="264" source="tiles/desert_buildings/domed_home.png"/>
+ </tile>
+ <tile id="29">
+  <image width="438" height="402" source="tiles/desert_buildings/gutted_mill_turned.png"/>
  </tile>
  <tile id="30">
   <image width="412" height="268" source="tiles/desert_buildings/hangar.png"/>
@@ -102,36 +102,42 @@
   <image width="284" height="236" source="tiles/desert_buildings/mesa.png"/>
  </tile>
  <tile id="33">
-  <image width="378" height="296" source="tiles/desert_buildings/mine_office.png"/>
+  <image width="432" height="306" source="tiles/desert_buildings/mess_hut.png"/>
  </tile>
  <tile id="34">
-  <image width="506" height="360" source="tiles/desert_buildings/motel.png"/>
+  <image width="428" height="306" source="tiles/desert_buildings/mess_hut_turned.png"/>
  </tile>
  <tile id="35">
-  <image width="314" height="302" source="tiles/desert_buildings/noodle_shop.png"/>
+  <image width="378" height="296" source="tiles/desert_buildings/mine_office.png"/>
  </tile>
  <tile id="36">
-  <image width="376" height="248" source="tiles/desert_buildings/petrol_shop.png"/>
+  <image width="506" height="360" source="tiles/desert_buildings/motel.png"/>
  </tile>
  <tile id="37">
-  <image width="370" height="278" source="tiles/desert_buildings/road_diner_turned.png"/>
+  <image width="314" height="302" source="tiles/desert_buildings/noodle_shop.png"/>
  </tile>
  <tile id="38">
-  <image width="234" height="202" source="tiles/desert_buildings/shed.png"/>
+  <image width="376" height="248" source="tiles/desert_buildings/petrol_shop.png"/>
  </tile>
  <tile id="39">
-  <image width="228" height="170" source="tiles/desert_buildings/shed_turned.png"/>
+  <image width="370" height="278" source="tiles/desert_buildings/road_diner_turned.png"/>
  </tile>
  <tile id="40">
-  <image width="440" height="408" source="tiles/desert_buildings/shelled_block.png"/>
+  <image width="412" height="266" source="tiles/desert_buildings/rusty_hangar.png"/>
  </tile>
  <tile id="41">
-  <image width="440" height="408" source="tiles/desert_buildings/shelled_block_turned.png"/>
+  <image width="234" height="202" source="tiles/desert_buildings/shed.png"/>
  </tile>
  <tile id="42">
-  <image width="286" height="248" source="tiles/desert_buildings/whitewashed_ruin.png"/>
+  <image width="228" height="170" source="tiles/desert_buildings/shed_turned.png"/>
  </tile>
  <tile id="43">
+  <image width="440" height="408" source="tiles/desert_buildings/shelled_block.png"/>
+ </tile>
+ <tile id="44">
+  <image width="286" height="248" source="tiles/desert_buildings/whitewashed_ruin.png"/>
+ </tile>
+ <tile id="45">
   <image width="288" height="248" source="tiles/desert_buildings/whitewashed_ruin_turned.png"/>
  </tile>
 </tileset>

@@ -48,7 +48,7 @@
   <image width="168" height="22" source="tiles/desert_detail/pebbles.png"/>
  </tile>
  <tile id="15">
-  <image width="120" height="60" source="tiles/desert_detail/pothole.png"/>
+  <image width="132" height="64" source="tiles/desert_detail/pothole.png"/>
  </tile>
  <tile id="16">
   <image width="146" height="76" source="tiles/desert_detail/rails.png"/>
@@ -69,7 +69,7 @@
   <image width="290" height="90" source="tiles/desert_detail/shore.png"/>
  </tile>
  <tile id="22">
-  <image width="124" height="68" source="tiles/desert_detail/spill.png"/>
+  <image width="134" height="62" source="tiles/desert_detail/spill.png"/>
  </tile>
  <tile id="23">
   <image width="122" height="68" source="tiles/desert_detail/tracks.png"/>

@@ -105,6 +105,6 @@
   <image width="132" height="68" source="tiles/desert_ground/scree_4.png"/>
  </tile>
  <tile id="34">
-  <image width="132" height="68" source="tiles/desert_ground/water_1.png"/>
+  <image width="132" height="68" source="tiles/desert_ground/water_2.png"/>
  </tile>
 </tileset>

@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.8" name="desert_props" tilewidth="212" tileheight="166" tilecount="20" columns="0">
+<tileset version="1.8" name="desert_props" tilewidth="212" tileheight="166" tilecount="21" columns="0">
  <tileoffset x="-16" y="8"/>
  <grid orientation="orthogonal" width="1" height="1"/>
  <tile id="0">
@@ -48,18 +48,21 @@
   <image width="132" height="86" source="tiles/desert_props/slabs.png"/>
  </tile>
  <tile id="15">
-  <image width="212" height="128" source="tiles/desert_props/taxi_turned.png"/>
+  <image width="140" height="84" source="tiles/desert_props/sunken_car.png"/>
  </tile>
  <tile id="16">
-  <image width="132" height="144" source="tiles/desert_props/thorn_tree.png"/>
+  <image width="212" height="128" source="tiles/desert_props/taxi_turned.png"/>
  </tile>
  <tile id="17">
-  <image width="132" height="148" source="tiles/desert_props/twin_spires.png"/>
+  <image width="132" height="144" source="tiles/desert_props/thorn_tree.png"/>
  </tile>
  <tile id="18">
-  <image width="146" height="98" source="tiles/desert_props/wall.png"/>
+  <image width="132" height="148" source="tiles/desert_props/twin_spires.png"/>
  </tile>
  <tile id="19">
+  <image width="146" height="98" source="tiles/desert_props/wall.png"/>
+ </tile>
+ <tile id="20">
   <image width="132" height="154" source="tiles/desert_props/yucca_tree.png"/>
  </tile>
 </tileset>

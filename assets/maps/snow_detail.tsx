@@ -51,7 +51,7 @@
   <image width="168" height="22" source="tiles/snow_detail/pebbles.png"/>
  </tile>
  <tile id="16">
-  <image width="120" height="60" source="tiles/snow_detail/pothole.png"/>
+  <image width="132" height="64" source="tiles/snow_detail/pothole.png"/>
  </tile>
  <tile id="17">
   <image width="146" height="76" source="tiles/snow_detail/rails.png"/>
@@ -78,7 +78,7 @@
   <image width="152" height="76" source="tiles/snow_detail/snow_edge_2.png"/>
  </tile>
  <tile id="25">
-  <image width="124" height="64" source="tiles/snow_detail/spill.png"/>
+  <image width="134" height="62" source="tiles/snow_detail/spill.png"/>
  </tile>
  <tile id="26">
   <image width="122" height="68" source="tiles/snow_detail/tracks.png"/>

@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.8" name="snow_props" tilewidth="326" tileheight="266" tilecount="57" columns="0">
+<tileset version="1.8" name="snow_props" tilewidth="326" tileheight="266" tilecount="58" columns="0">
  <tileoffset x="-16" y="8"/>
  <grid orientation="orthogonal" width="1" height="1"/>
  <tile id="0">
@@ -150,27 +150,30 @@
   <image width="140" height="162" source="tiles/snow_props/street_lamp.png"/>
  </tile>
  <tile id="49">
-  <image width="326" height="188" source="tiles/snow_props/tank.png"/>
+  <image width="140" height="84" source="tiles/snow_props/sunken_car.png"/>
  </tile>
  <tile id="50">
-  <image width="302" height="198" source="tiles/snow_props/tank_wagon.png"/>
+  <image width="326" height="188" source="tiles/snow_props/tank.png"/>
  </tile>
  <tile id="51">
-  <image width="212" height="160" source="tiles/snow_props/taxi.png"/>
+  <image width="302" height="198" source="tiles/snow_props/tank_wagon.png"/>
  </tile>
  <tile id="52">
-  <image width="228" height="162" source="tiles/snow_props/van_turned.png"/>
+  <image width="212" height="160" source="tiles/snow_props/taxi.png"/>
  </tile>
  <tile id="53">
-  <image width="154" height="118" source="tiles/snow_props/vending_machine.png"/>
+  <image width="228" height="162" source="tiles/snow_props/van_turned.png"/>
  </tile>
  <tile id="54">
-  <image width="146" height="98" source="tiles/snow_props/wall.png"/>
+  <image width="154" height="118" source="tiles/snow_props/vending_machine.png"/>
  </tile>
  <tile id="55">
-  <image width="144" height="220" source="tiles/snow_props/watchtower.png"/>
+  <image width="146" height="98" source="tiles/snow_props/wall.png"/>
  </tile>
  <tile id="56">
+  <image width="144" height="220" source="tiles/snow_props/watchtower.png"/>
+ </tile>
+ <tile id="57">
   <image width="132" height="134" source="tiles/snow_props/young_pine.png"/>
  </tile>
 </tileset>
