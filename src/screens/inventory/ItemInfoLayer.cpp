@@ -70,11 +70,11 @@ void addHeader(Rows& rows, const GoodsRow& goods) {
         .setAnchor({0, 0})
         .setPosition({start.x, icon.bounds().y + kGap});
 
-    rows.addAt<Sprite>(-1, "ui_card_lit.png")
+    icon.addAt<Sprite>(-1, "ui_card_lit.png")
         .setSlice(kPlateBorders)
         .setTiled(true)
         .setSize({kPanelWidth - 2 * kPlateInset, rows.depth() - 2 * kPlateInset})
-        .setPosition({kScreenCentre.x, icon.position().y});
+        .setPosition({kScreenCentre.x - kRowsLeft, icon.size().height / 2});
 }
 
 void addLines(Rows& rows, const std::vector<ItemInfoLine>& lines) {
