@@ -99,7 +99,8 @@ Pixels Label::render() const {
     constexpr int kNoEdgeSize = 20;
     constexpr int kFullEdgeSize = 50;
     Color edge = style_.color;
-    edge.a = edge.a * (std::clamp(style_.size, kNoEdgeSize, kFullEdgeSize) - kNoEdgeSize) / (kFullEdgeSize - kNoEdgeSize);
+    edge.a =
+        edge.a * (std::clamp(style_.size, kNoEdgeSize, kFullEdgeSize) - kNoEdgeSize) / (kFullEdgeSize - kNoEdgeSize);
     if (edge.a > 0) {
         paintLines(1, edge);
     }
