@@ -38,11 +38,19 @@ void wellStocked(Game& game) {
     first.getAttribute().hp -= 22;
 }
 
-int equipmentWithMostLines(const Tables& tables) {
-    const auto lines = [&](const EquipmentRow& row) { return itemInfoLines(tables, {row.id}).size(); };
-    return std::max_element(tables.GEquipmentData.begin(), tables.GEquipmentData.end(),
-                            [&](const auto& left, const auto& right) { return lines(left) < lines(right); })
-        ->id;
+/// The item or the piece of equipment whose pop-up has the most lines.
+int goodsWithMostLines(const Tables& tables) {
+    int mostId = 0;
+    std::size_t most = 0;
+    const auto consider = [&](const GoodsRow& goods) {
+        if (const std::size_t lines = itemInfoLines(tables, {goods.id}).size(); lines > most) {
+            mostId = goods.id;
+            most = lines;
+        }
+    };
+    std::for_each(tables.GItemData.begin(), tables.GItemData.end(), consider);
+    std::for_each(tables.GEquipmentData.begin(), tables.GEquipmentData.end(), consider);
+    return mostId;
 }
 
 void backpackShots(Gallery& gallery) {
@@ -57,7 +65,7 @@ void backpackShots(Gallery& gallery) {
     gallery.shoot(game.tapAt({}).tap("skillBtn").tap("roleBtn2").wait(0.5), "skills");
     gallery.shoot(game.tap("packBtn").tap("roleBtn3").wait(0.5), "no-belt");
 
-    for (const auto& [id, name] : {std::pair{equipmentWithMostLines(game.game().tables()), "detail-longest"},
+    for (const auto& [id, name] : {std::pair{goodsWithMostLines(game.game().tables()), "detail-longest"},
                                    std::pair{5047, "detail-trap"}, std::pair{10756, "detail-bag"}}) {
         game.open<ItemInfoLayer>(ItemStack{id});
         gallery.shoot(game, name);

@@ -40,6 +40,12 @@ void RoleUICtr::showWorn(const RoleData& member) {
         }
         pages_[member.position()]->find<Sprite>(GDefine::weaponItemIndexName[index]).setFrame(frame);
     }
+    // Also on opening, so that a page looks the same before and after its first change.
+    if (isSecondHandClosed(game().tables(), worn)) {
+        pages_[member.position()]
+            ->find<Sprite>(GDefine::weaponItemIndexName[WearSlot::weapon2])
+            .setFrame("common_guanbi.png");
+    }
 }
 
 void RoleUICtr::showVitals(const RoleData& member) {
@@ -63,9 +69,6 @@ void RoleUICtr::handleMessage(const UITelegram& telegram) {
         showVitals(member);
     } else if (telegram.as<func::updateItem>()) {
         showWorn(member);
-        if (isSecondHandClosed(game().tables(), member.getWearEquipmentData())) {
-            pages_[member.position()]->find<Sprite>("weapon2").setFrame("common_guanbi.png");
-        }
     } else if (const auto* slot = telegram.as<func::itemOperation>()) {
         root().addAt<ItemMenu>(kTopZ, *slot, std::vector{ItemOperation::RoleDisburden});
     }

@@ -83,10 +83,13 @@ TEST(Backpack, ATwoHandedWeaponClosesTheOtherHandUntilItComesOff) {
     EXPECT_EQ(game.text("attactValue1"), "+80");
     EXPECT_FALSE(game.tap("weapon2").shows<ItemMenu>());
     EXPECT_EQ(game.hold(game.find("roleInfoPage1/weapon1"), 0.35).text("itemName"), "猎枪");
+    game.tap("itemClose").tap("closeBtn");
+    game.open<Backpack>();
+    EXPECT_EQ(frameOf(game, "roleInfoPage1/weapon2"), "common_guanbi.png") << "also when the screen opens";
 
-    game.tap("itemClose").tap("weapon1").tap("Role-Disburden");
+    game.tap("weapon1").tap("Role-Disburden");
     EXPECT_EQ(frameOf(game, "roleInfoPage1/weapon2"), "wuqi2.png");
-    EXPECT_EQ(game.text("attactValue1"), "");
+    EXPECT_EQ(game.tap("propertyBtn").text("attactValue1"), "");
 }
 
 TEST(Backpack, RefusalsAreTold) {
