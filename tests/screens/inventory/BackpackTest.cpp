@@ -87,7 +87,11 @@ TEST(Backpack, ATwoHandedWeaponClosesTheOtherHandUntilItComesOff) {
     game.open<Backpack>();
     EXPECT_EQ(frameOf(game, "roleInfoPage1/weapon2"), "common_guanbi.png") << "also when the screen opens";
 
+    game.tap("item10455").tap("Pack-Equip");
+    EXPECT_EQ(frameOf(game, "roleInfoPage1/weapon2"), "common_guanbi.png") << "a one-handed weapon may join it";
     game.tap("weapon1").tap("Role-Disburden");
+    EXPECT_EQ(frameOf(game, "roleInfoPage1/weapon2"), "e10455.png");
+    game.tap("weapon2").tap("Role-Disburden");
     EXPECT_EQ(frameOf(game, "roleInfoPage1/weapon2"), "wuqi2.png");
     EXPECT_EQ(game.tap("propertyBtn").text("attactValue1"), "");
 }
