@@ -10,9 +10,12 @@ void newCampsite(Gallery& gallery) {
     gallery.shoot(game.tap("carport"), "carport");
     gallery.shoot(game.tap("closeBtn").tap("outBtn"), "gate");
     gallery.shoot(game.tap("closeBtn").tap("defense"), "defence");
-    gallery.shoot(game.tap("closeBtn").tap("dispatch"), "expeditions");
+    gallery.shoot(game.tap("upgrade"), "upgrade-defence");
+    gallery.shoot(game.tap("closeBtn").tap("closeBtn").tap("dispatch"), "expeditions");
     gallery.shoot(game.tap("dispatch"), "departure");
     gallery.shoot(game.tap("closeBtn").tap("closeBtn").tap("housing"), "residence");
+    gallery.shoot(game.tap("upgrade"), "upgrade-residence");
+    game.tap("closeBtn");
     gallery.shoot(game.tap("sleepBtn").wait(1), "asleep");
     gallery.shoot(game.wait(1.5), "rested");
 }

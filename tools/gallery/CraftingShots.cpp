@@ -47,6 +47,8 @@ void makeShots(Gallery& gallery) {
     gallery.shoot(game, "kitchen-empty");
     gallery.shoot(game.tap("quene"), "queue-empty");
     game.tap("closeBtn").tap("closeBtn");
+    gallery.shoot(game.tap("makeBtn"), "by-hand-empty");
+    game.tap("closeBtn");
 
     wellStocked(game.game());
     game.tap("kitchen");

@@ -125,6 +125,8 @@ void MakeLayer::makeByHand(const FormulaRow& recipe) {
         showPrompt(describe(*refusal));
         return;
     }
+    // The materials are gone already; the list itself waits for the bar.
+    recipes_.refreshSelected();
     GUtils::showProgress(widget("zhizuo_tiaoBg"), "#zhizuo_tiao.png", GUtils::kProgressSeconds, [this, &recipe] {
         showPrompt(TEXTS::makeSuccess, kSuccessPromptSeconds);
         playEffect("make_things");

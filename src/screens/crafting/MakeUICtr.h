@@ -21,6 +21,8 @@ public:
     /// Null when nothing is selected. A selection outlasts the list that it was made in.
     [[nodiscard]] const FormulaRow* selectMakeItem() const { return selectMakeItem_; }
     void clearSelectionIfUnlisted();
+    /// After the stores changed under an unchanged list.
+    void refreshSelected() { select(selectMakeItem_); }
 
 private:
     [[nodiscard]] std::size_t numberOfCellsInTableView() const override { return recipes_.size(); }

@@ -47,6 +47,15 @@ TEST(GameCampsite, ArrivingSavesSoARestartResumesHereAndTheGateLeadsBackToTheMap
     EXPECT_TRUE(game.passLoading().shows<GameMapScene>());
 }
 
+TEST(GameCampsite, TheSystemPanelEndsTheGameWithoutSaving) {
+    Session game{saveWith(atCampsite, idlePeople(3))};
+    game.tap("defense").tap("adjust_p").tap("addBtn").tap("okBtn").tap("closeBtn");
+    ASSERT_EQ(game.data().defenseData.peopleValue, 1);
+    game.tap("system").tap("end");
+    EXPECT_TRUE(game.stage().isQuitting());
+    EXPECT_EQ(game.restart().data().defenseData.peopleValue, 0) << "the post saves nothing, and neither does the end";
+}
+
 TEST(GameCampsite, OnePairOfEmittersComesAndGoesWithTheRain) {
     Session game{saveWith(atCampsite, atTime(1, 8), [](Game& old) { old.data().isRainning = true; })};
     EXPECT_EQ(game.all<Particles>().size(), 2);

@@ -141,6 +141,7 @@ TEST(MakeLayer, HandCraftsBehindItsBarOnTheMapAndInCamp) {
         EXPECT_EQ(game.text("material1037/stock"), "1/1");
         game.tap("make").wait(1.8);
         EXPECT_THAT(held(game.game().pack()), IsEmpty());
+        EXPECT_EQ(game.text("material1037/stock"), "0/1") << "paid when the bar starts";
         EXPECT_FALSE(game.canTap("closeBtn"));
 
         game.wait(0.3);
