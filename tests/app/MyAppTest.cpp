@@ -18,12 +18,12 @@ TEST(MyApp, AFirstStartSavesANewGameAndShowsNoLoadingPicture) {
     for (const JsonValue& member : JsonValue::parse(game.saveFile.text.value(), "save").members()) {
         keys.emplace_back(member.key());
     }
-    EXPECT_THAT(keys, UnorderedElementsAre("playInScene", "gameTime", "preRainTime", "rainDew", "isRainning", "reLive",
-                                           "zembie_tide_num", "kitMakeQueue", "workHouseQueue", "residence",
-                                           "playerData", "initialData", "backpackData", "WarehoursData", "idlePeople",
-                                           "workPeople", "goOutPeople", "tiredPeople", "injuredPeople",
-                                           "residenceData", "dispatchData", "defenseData", "mapEvent", "task",
-                                           "killType", "noteKill", "fightIsWin"));
+    EXPECT_THAT(keys,
+                UnorderedElementsAre("playInScene", "gameTime", "preRainTime", "rainDew", "isRainning", "reLive",
+                                     "zembie_tide_num", "kitMakeQueue", "workHouseQueue", "residence", "playerData",
+                                     "initialData", "backpackData", "WarehoursData", "idlePeople", "workPeople",
+                                     "goOutPeople", "tiredPeople", "injuredPeople", "residenceData", "dispatchData",
+                                     "defenseData", "mapEvent", "task", "killType", "noteKill", "fightIsWin"));
 
     const GameData saved = game.saved();
     const Tables& tables = designTables();
