@@ -39,6 +39,13 @@ TEST(MyApp, AFirstStartSavesANewGameAndShowsNoLoadingPicture) {
     EXPECT_EQ(saved.task.size(), chains.size());
 }
 
+TEST(MyApp, QuittingSavesNothing) {
+    Session game{saveWith(pastTheGuide)};
+    // As a transfer screen stages it before its confirm button.
+    game.data().idlePeople = 7;
+    EXPECT_EQ(game.restart().data().idlePeople, 0);
+}
+
 TEST(MyApp, StartsOnASaveThatCallsTheGuidesWordsAccepted) {
     Session game{R"({"task": {"1": {"curState": 2}}})"};
 
