@@ -10,6 +10,7 @@ SlideBarCtp::SlideBarCtp(Node& group, const WidgetNames& names)
       plusButton_(group.find<Sprite>(names.plusButton)),
       slidePanel_(group.find(names.slidePanel)),
       track_(group.find(names.sliderBackground)),
+      fill_(group.find<ProgressBar>(names.sliderFill)),
       knob_(group.find<Sprite>(names.sliderIcon)),
       text_(group.find<Label>(names.valueText)),
       textColor_(text_.style().color) {
@@ -41,12 +42,13 @@ void SlideBarCtp::setMin_Max(int min, int max) {
 }
 
 void SlideBarCtp::drag(Vec2 point) {
-    // Without this, 3 / 187 × 187 would be rounded up to 4.
-    constexpr double kRounding = 1e-9;
     const double width = track_.bounds().width;
     const double along = slidePanel_.fromScreen(point).x - (slidePanel_.size().width - width) / 2;
-    const double fraction = std::clamp(along / width, fractionOf(min_), 1.0);
-    choose(std::max(static_cast<int>(std::ceil(fraction * max_ - kRounding)), 1), fraction);
+    const double least = fractionOf(min_);
+    const double fraction = std::clamp(along / width, least, 1.0);
+    // At the lower end the value is the minimum itself: in floating point 3 / 187 × 187 is a little more than 3.
+    const int value = fraction == least ? min_ : static_cast<int>(std::ceil(fraction * max_));
+    choose(std::max(value, 1), fraction);
 }
 
 void SlideBarCtp::choose(int value, double fraction) {
@@ -60,6 +62,7 @@ void SlideBarCtp::choose(int value, double fraction) {
 void SlideBarCtp::show(int value, double fraction) {
     const Rect track = track_.bounds();
     knob_.setPosition({track.x + track.width * fraction, knob_.position().y});
+    fill_.setPercent(fraction * 100);
     text_.setText(formatText("%d/%d", value, max_));
 }
 

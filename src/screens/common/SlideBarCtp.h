@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/graphics/Label.h"
-#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Progress.h"
 
 namespace tolvane {
 
-/// Makes a number slider with a minus and a plus button out of six widgets of a layout. It must live as long as they
+/// Makes a number slider with a minus and a plus button out of seven widgets of a layout. It must live as long as they
 /// do.
 class SlideBarCtp {
 public:
@@ -16,6 +16,8 @@ public:
         const char* sliderBackground = "slideBg";
         const char* sliderIcon = "slideIcon";
         const char* valueText = "num";
+        /// Lies over the track, and is filled up to the knob.
+        const char* sliderFill = "slideFill";
     };
 
     /// The widgets are looked for below `group`.
@@ -41,6 +43,7 @@ private:
     Sprite& plusButton_;
     Node& slidePanel_;
     Node& track_;
+    ProgressBar& fill_;
     Sprite& knob_;
     Label& text_;
     Color textColor_;

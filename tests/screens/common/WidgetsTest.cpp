@@ -95,7 +95,7 @@ TEST(NumberPicker, DraggingRoundsUpExactlyAndTheButtonsStayInRange) {
 TEST(SlideBarCtp, EachRangeStartsAfresh) {
     HeadlessPlayer player;
     SlideBarCtp slider{player.scene().add<Layout>("csd/itemSelectNum.csb"),
-                       {"subtractBtn", "addBtn", "panel", "sliderBg", "sliderIcon", "text"}};
+                       {"subtractBtn", "addBtn", "panel", "sliderBg", "sliderIcon", "text", "sliderFill"}};
     const auto isRed = [&] { return player.find<Label>("text").style().color == kShortRed; };
     EXPECT_FALSE(isRed() || player.canTap("addBtn"));
 
