@@ -228,6 +228,7 @@ TEST_F(ContentTest, EveryTaskCanBeReachedAndFinished) {
         chain = task.groupid;
         EXPECT_FALSE(task.acceptCG1.empty());
         EXPECT_TRUE(task.reward.empty()) << "a reward is shown but never given";
+        EXPECT_TRUE(task.target != TaskTarget::neverDone4 && task.target != TaskTarget::neverDone5);
         if (task.contact == TaskContact::atPlace) {
             continue;
         }
@@ -236,7 +237,7 @@ TEST_F(ContentTest, EveryTaskCanBeReachedAndFinished) {
         }
         EXPECT_TRUE(task.acceptnpc && task.reachnpc);
         EXPECT_FALSE(task.ingCG.empty() || task.reachCG1.empty());
-        EXPECT_TRUE(task.target && task.target != TaskTarget::neverDone4 && task.target != TaskTarget::neverDone5);
+        EXPECT_TRUE(task.target);
         EXPECT_EQ(task.kind == TaskKind::fight, task.target == TaskTarget::winBattle);
         if (task.target == TaskTarget::killMonsters) {
             killChains.insert(task.groupid);
