@@ -256,6 +256,14 @@ TEST_F(ContentTest, TheKitNeedsNoAmmunitionAndDisplacesNothing) {
             EXPECT_TRUE(slots.insert(isWeapon(piece) ? EquipType::oneHand : piece.equip_type).second) << id;
         }
     }
+    // The first guns wait in the warehouse, and so does what they shoot.
+    Ids stock;
+    add(stock, tables.GInitialData.warehouse_item);
+    for (const int id : stock) {
+        if (const EquipmentRow* gun = tables.GEquipmentData.find(id); gun && gun->bullet) {
+            EXPECT_TRUE(stock.contains(*gun->bullet)) << id;
+        }
+    }
 }
 
 TEST_F(ContentTest, RecipesShowInATabAndListAMaterialOnce) {
