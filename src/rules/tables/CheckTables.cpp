@@ -129,6 +129,8 @@ void checkRow(const RowCheck& check, const TaskRow& row) {
         check.map("contactnum", *mapName);
     } else if (row.contact == TaskContact::afterTask) {
         check.rowOf(tables.GTaskData, "contactnum", std::get<int>(row.contactnum));
+    } else if (row.contact == TaskContact::atPlace) {
+        check.that(std::get<int>(row.contactnum) == 0, "contactnum", "must name a map, or be 0 for the campsite");
     }
     if (row.target == TaskTarget::killMonsters) {
         check.that(row.targetnum.size() == 1, "targetnum", "must be one pair");
