@@ -49,7 +49,9 @@ struct RowCheck {
 
     void paired(std::string_view field, const std::vector<int>& list, const std::vector<int>& partner) const {
         if (list.size() != partner.size()) {
-            that(false, field, "must have " + std::to_string(partner.size()) + " elements, as the list it pairs with");
+            that(false, field,
+                 "has " + std::to_string(list.size()) + " elements, but the list it pairs with has " +
+                     std::to_string(partner.size()));
         }
     }
 
