@@ -72,6 +72,7 @@ TEST(Tables, ABadTableIsRefusedWithItsRowAndFieldNamed) {
         {"GDespatchData", "1004,3;1079,10", "1004;1079,10", "GDespatchData.1.resources"},
         {"GDespatchData", "1004,3;1079,10", "1004,3;2999,10", "GDespatchData.1.resources"},
         {"GInitialData", "map_1001", "map_9", "GInitialData.1.map"},
+        {"GTaskData", R"("contactnum": 0)", R"("contactnum": 5)", "GTaskData.10002.contactnum"},
     };
     for (const auto& [table, good, bad, place] : cases) {
         TableSources sources = embeddedTableSources();

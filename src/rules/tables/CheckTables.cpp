@@ -49,7 +49,9 @@ struct RowCheck {
 
     void paired(std::string_view field, const std::vector<int>& list, const std::vector<int>& partner) const {
         if (list.size() != partner.size()) {
-            that(false, field, "must have " + std::to_string(partner.size()) + " elements, as the list it pairs with");
+            that(false, field,
+                 "has " + std::to_string(list.size()) + " elements, but the list it pairs with has " +
+                     std::to_string(partner.size()));
         }
     }
 
@@ -129,6 +131,8 @@ void checkRow(const RowCheck& check, const TaskRow& row) {
         check.map("contactnum", *mapName);
     } else if (row.contact == TaskContact::afterTask) {
         check.rowOf(tables.GTaskData, "contactnum", std::get<int>(row.contactnum));
+    } else if (row.contact == TaskContact::atPlace) {
+        check.that(std::get<int>(row.contactnum) == 0, "contactnum", "must name a map, or be 0 for the campsite");
     }
     if (row.target == TaskTarget::killMonsters) {
         check.that(row.targetnum.size() == 1, "targetnum", "must be one pair");

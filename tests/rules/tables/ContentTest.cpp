@@ -228,6 +228,7 @@ TEST_F(ContentTest, EveryTaskCanBeReachedAndFinished) {
         chain = task.groupid;
         EXPECT_FALSE(task.acceptCG1.empty());
         EXPECT_TRUE(task.reward.empty()) << "a reward is shown but never given";
+        EXPECT_TRUE(task.target != TaskTarget::neverDone4 && task.target != TaskTarget::neverDone5);
         if (task.contact == TaskContact::atPlace) {
             continue;
         }
@@ -236,7 +237,7 @@ TEST_F(ContentTest, EveryTaskCanBeReachedAndFinished) {
         }
         EXPECT_TRUE(task.acceptnpc && task.reachnpc);
         EXPECT_FALSE(task.ingCG.empty() || task.reachCG1.empty());
-        EXPECT_TRUE(task.target && task.target != TaskTarget::neverDone4 && task.target != TaskTarget::neverDone5);
+        EXPECT_TRUE(task.target);
         EXPECT_EQ(task.kind == TaskKind::fight, task.target == TaskTarget::winBattle);
         if (task.target == TaskTarget::killMonsters) {
             killChains.insert(task.groupid);
@@ -253,6 +254,14 @@ TEST_F(ContentTest, TheKitNeedsNoAmmunitionAndDisplacesNothing) {
             const EquipmentRow& piece = tables.GEquipmentData.at(id);
             EXPECT_FALSE(piece.bullet) << id;
             EXPECT_TRUE(slots.insert(isWeapon(piece) ? EquipType::oneHand : piece.equip_type).second) << id;
+        }
+    }
+    // The first guns wait in the warehouse, and so does what they shoot.
+    Ids stock;
+    add(stock, tables.GInitialData.warehouse_item);
+    for (const int id : stock) {
+        if (const EquipmentRow* gun = tables.GEquipmentData.find(id); gun && gun->bullet) {
+            EXPECT_TRUE(stock.contains(*gun->bullet)) << id;
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "engine/graphics/Label.h"
+#include "engine/graphics/Resources.h"
 #include "engine/ui/Slider.h"
 #include "rules/Printed.h"
 #include "screens/inventory/ItemInfoLayer.h"
@@ -72,6 +73,17 @@ TEST(ItemCell, SaysSoWhenAnIconIsMissing) {
 
     EXPECT_EQ(printedBy([&] { cell.show(ItemStack{1000}); }), "not find res :nothing.png\n");
     EXPECT_EQ(cell.frameName(), "common_guanbi.png");
+}
+
+TEST(ItemCell, EveryItemAndPieceHasAnIconOfItsOwn) {
+    Session game{saveWith(pastTheGuide)};
+    const Resources& resources = game.stage().resources();
+    const auto check = [&](const GoodsRow& goods) {
+        EXPECT_EQ(goods.res, (isEquipment(goods.id) ? "e" : "i") + std::to_string(goods.id) + ".png");
+        EXPECT_TRUE(resources.hasFrame(goods.res)) << goods.res;
+    };
+    std::for_each(designTables().GItemData.begin(), designTables().GItemData.end(), check);
+    std::for_each(designTables().GEquipmentData.begin(), designTables().GEquipmentData.end(), check);
 }
 
 TEST(ItemInfoLayer, EveryTextStaysOnThePanelAndClearOfTheOthers) {
