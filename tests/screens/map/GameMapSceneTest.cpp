@@ -161,7 +161,8 @@ TEST(GameMapScene, ABoxKeepsWhatIsLeftInItAndGoesOnceItIsEmpty) {
         game.wait(2.1);
         return game;
     };
-    search().tap("leaveBtn");
+    EXPECT_FALSE(search().canTap("taskBtn"));
+    game.tap("leaveBtn");
     const std::size_t before = boxes();
     const int arrival = game.minutes();
     const Vec2 place = game.nearest("box").position();
@@ -184,6 +185,7 @@ TEST(GameMapScene, ABoxKeepsWhatIsLeftInItAndGoesOnceItIsEmpty) {
 TEST(GameMapScene, ACollectionPointAndTheCampsiteOpenWhenTheyAreReached) {
     OnTheMap game{outsideTheFirstRoom};
     game.use("collect_6");
+    EXPECT_FALSE(game.canTap("taskBtn"));
     game.tap("close");
     game.use("campsite");
     EXPECT_TRUE(game.passLoading().shows<GameCampsite>());
