@@ -18,11 +18,9 @@ void finish(Renderer& renderer);
 /// Steps one frame, draws it and waits until it is really drawn.
 void playFrame(HeadlessPlayer& player);
 
-/// The milliseconds that four full-window blended layers take in the player's window: the least that any busy screen
-/// costs on this machine.
-[[nodiscard]] double measureFloor(HeadlessPlayer& player);
-
 /// Times `frame` (which should call `playFrame`) and reports its cost as a multiple of the floor, beside the target.
+/// The floor is what four full-window blended layers take in the player's window: the least that any busy screen costs
+/// on this machine.
 void compareWithFloor(benchmark::State& state, HeadlessPlayer& player, double mostFloors,
                       const std::function<void()>& frame);
 

@@ -39,6 +39,8 @@ TEST(TaskDialogue, ABattleIsOfferedAgainUntilAFightHasBeenWonSinceTheOffer) {
     EXPECT_EQ(afterFleeing.agree(), Outcome::battle);
 
     game.data().fightIsWin = true;
+    const TaskDialogue leftBeforeTheHandIn{game, chain};
+    EXPECT_TRUE(game.saved().fightIsWin);
     EXPECT_EQ(talk(game, chain), Outcome::agreed);
     EXPECT_EQ(game.saved().task.at(2).curTaskId, kRescue + 1);
     EXPECT_EQ(game.saved().idlePeople, 1);

@@ -85,6 +85,32 @@ TEST(GameMapScene, AStepIndoorsTakesAMinuteAndNoRainFallsThere) {
     game.data().rainDew = 0;
     game.data().isRainning = false;
     EXPECT_FALSE(game.wait(1).shows("particle1"));
+    inTheRain(game.game());
+    EXPECT_TRUE(game.wait(1).shows("particle1") && game.shows("particle2"));
+}
+
+TEST(GameMapScene, TheDialTellsTheDayTheHourTheSeasonAndTheWarmthOfTheCalendarDay) {
+    struct Case {
+        int day, hour;
+        const char* season;
+        const char* warmth;
+        double pointer, daylight, sunrise;
+    };
+    // Each calendar row holds 60 days; the 120th day is the last of the second round.
+    for (const auto& [day, hour, season, warmth, pointer, daylight, sunrise] :
+         {Case{62, 6, "m_cun.png", "15度", 90, 640 / 14.4, 107.5},
+          Case{30, 18, "xia.png", "27度", 270, 854 / 14.4, 80.75}, Case{45, 12, "qiu.png", "8度", 180, 644 / 14.4, 107},
+          Case{120, 0, "m_dong.png", "13度", 0, 580 / 14.4, 115}}) {
+        SCOPED_TRACE(day);
+        OnTheMap game{atTime(day, hour)};
+        EXPECT_EQ(game.text("gameDay"), "第" + std::to_string(day) + "天");
+        EXPECT_EQ(game.find<Sprite>("m_cun").frameName(), season);
+        EXPECT_EQ(game.text("temperature"), warmth);
+        EXPECT_DOUBLE_EQ(game.find("zhizheng").rotation(), pointer);
+        EXPECT_NEAR(game.find<Progress>("daylight").percent(), daylight, 1e-9);
+        EXPECT_DOUBLE_EQ(game.find("daylight").rotation(), sunrise);
+        EXPECT_EQ(game.text("tade/text"), "尸潮将在第7天来临");
+    }
 }
 
 TEST(GameMapScene, TheCameraStaysWhereItIsDraggedUntilAWalkIsConfirmed) {
@@ -135,7 +161,8 @@ TEST(GameMapScene, ABoxKeepsWhatIsLeftInItAndGoesOnceItIsEmpty) {
         game.wait(2.1);
         return game;
     };
-    search().tap("leaveBtn");
+    EXPECT_FALSE(search().canTap("taskBtn"));
+    game.tap("leaveBtn");
     const std::size_t before = boxes();
     const int arrival = game.minutes();
     const Vec2 place = game.nearest("box").position();
@@ -158,6 +185,7 @@ TEST(GameMapScene, ABoxKeepsWhatIsLeftInItAndGoesOnceItIsEmpty) {
 TEST(GameMapScene, ACollectionPointAndTheCampsiteOpenWhenTheyAreReached) {
     OnTheMap game{outsideTheFirstRoom};
     game.use("collect_6");
+    EXPECT_FALSE(game.canTap("taskBtn"));
     game.tap("close");
     game.use("campsite");
     EXPECT_TRUE(game.passLoading().shows<GameCampsite>());
