@@ -140,6 +140,24 @@ TEST(Fight, OnceItIsWonNothingThatWasOpenOnTheHudActs) {
     }
 }
 
+TEST(Fight, ADefeatDuringTheCountdownCallsTheRetreatOff) {
+    const Tables tables = tablesWithWaves({{kFatty, 1}}, 49);
+    Session game{saveWith(pastTheGuide, withRevolver), tables};
+    const MainScene& fight = startFight(game, {kStagedGroup});
+    rigRetreat(game, true);
+    game.tap("jiasu").tap("exct");
+    for (int id = 1; id <= 3; ++id) {
+        game.game().Dispatch().dispatchMessage(std::nullopt, id, StateEnum::hurt{9999});
+    }
+    game.step(2);
+    ASSERT_TRUE(fight.isOver());
+    EXPECT_FALSE(game.shows("countdown"));
+    EXPECT_EQ(&game.wait(6).scene(), &fight);
+    EXPECT_TRUE(game.shows<ReliveLayer>());
+    EXPECT_EQ(game.stage().timeScale(), 1);
+    EXPECT_EQ(game.game().pack().getDataNumForId(kPistolRound), 20);
+}
+
 TEST(Fight, ADefeatSpendsNoRoundsAndOffersARevivalWhileOneIsLeft) {
     const Tables tables = tablesWithWaves({{kFatty, 3}}, 1);
     Session game{saveWith(pastTheGuide, withRevolver, partyHp(1)), tables};
