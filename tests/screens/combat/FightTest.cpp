@@ -252,7 +252,7 @@ TEST(Fight, TheSpeedButtonHurriesWavesAndReloadsButNotWalking) {
     EXPECT_EQ(monstersOf(fight).size(), 3u);
 }
 
-TEST(Fight, TheSpeedButtonShortensReloadsAndCooldownsAlike) {
+TEST(Fight, TheSpeedButtonShortensReloadsCooldownsAndTheWaitForTheLoot) {
     const Tables tables = tablesWithWaves({{kFatty, 1}}, 49);
     for (const int speed : {1, 2, 4}) {
         SCOPED_TRACE(speed);
@@ -268,6 +268,9 @@ TEST(Fight, TheSpeedButtonShortensReloadsAndCooldownsAlike) {
         game.tapAt(game.find("roleHead1").screenRect().centre());
         const BeltCooldown& cooldown = member.beltCdTimeData().at(kBandage);
         EXPECT_NEAR(framesWhile(game, [&] { return cooldown.isCooling(); }), 600.0 / speed, 2);
+
+        killAll(game, fight);
+        EXPECT_NEAR(framesWhile(game, [&] { return !game.shows<PickUpLayer>(); }), 90.0 / speed, 1);
         game.stage().setTimeScale(1);
     }
 }
