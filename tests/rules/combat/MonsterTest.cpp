@@ -101,14 +101,36 @@ TEST(Monster, TimedEffectsFallDueOnceASecondAndARenewalKeepsTheRhythm) {
 }
 
 TEST(Monster, APushTakesFourStepsAndEndsAtTheFarEdge) {
-    TestBattle battle{peaceful};
-    const Monster& monster = battle.spawnDummy(10);
-    battle.send(monster.id, StateEnum::repel{5});
-    EXPECT_THAT(battle.ticksThatChange([&] { return monster.position().y; }, 10), ElementsAre(1, 2, 3, 4));
-    EXPECT_NEAR(monster.position().y, corridor::yAt(10) + 47.52, 1e-9);
-    battle.send(monster.id, StateEnum::repel{50});
-    battle.tick(10);
-    EXPECT_EQ(monster.position().y, GWalkStartPosY);
+    const struct {
+        double distance, units;
+        int againAfter; // ticks after which a second push of as many units comes, if any
+        std::vector<int> moves;
+        double pixels;
+    } cases[]{{10, 5, 0, {1, 2, 3, 4}, 47.52},
+              {10, 1, 0, {1, 2, 3, 4}, 9.504},
+              {10, 5, 2, {1, 2, 3, 4, 5, 6}, 6 * 11.88},                  // the second starts the push afresh
+              {48, 5, 0, {1, 2, 3}, GWalkStartPosY - corridor::yAt(48)}}; // it overshoots once, then is put back
+    for (const auto& [distance, units, againAfter, moves, pixels] : cases) {
+        SCOPED_TRACE(testing::Message() << distance << " units " << units << " again after " << againAfter);
+        TestBattle battle{peaceful};
+        const Monster& monster = battle.spawnDummy(distance);
+        const double speed = monster.walkSpeed();
+        battle.send(monster.id, StateEnum::repel{units});
+        std::vector<int> moved;
+        for (int tick = 1; tick <= 10; ++tick) {
+            if (againAfter > 0 && tick == againAfter + 1) {
+                battle.send(monster.id, StateEnum::repel{units});
+            }
+            const double before = monster.position().y;
+            battle.tick();
+            if (monster.position().y != before) {
+                moved.push_back(tick);
+            }
+        }
+        EXPECT_EQ(moved, moves);
+        EXPECT_NEAR(monster.position().y - corridor::yAt(distance), pixels, 1e-9);
+        EXPECT_EQ(monster.walkSpeed(), speed);
+    }
 }
 
 TEST(Monster, ASlowAndAPushLeaveEachOthersSpeedAlone) {

@@ -140,6 +140,24 @@ TEST(Fight, OnceItIsWonNothingThatWasOpenOnTheHudActs) {
     }
 }
 
+TEST(Fight, ADefeatDuringTheCountdownCallsTheRetreatOff) {
+    const Tables tables = tablesWithWaves({{kFatty, 1}}, 49);
+    Session game{saveWith(pastTheGuide, withRevolver), tables};
+    const MainScene& fight = startFight(game, {kStagedGroup});
+    rigRetreat(game, true);
+    game.tap("jiasu").tap("exct");
+    for (int id = 1; id <= 3; ++id) {
+        game.game().Dispatch().dispatchMessage(std::nullopt, id, StateEnum::hurt{9999});
+    }
+    game.step(2);
+    ASSERT_TRUE(fight.isOver());
+    EXPECT_FALSE(game.shows("countdown"));
+    EXPECT_EQ(&game.wait(6).scene(), &fight);
+    EXPECT_TRUE(game.shows<ReliveLayer>());
+    EXPECT_EQ(game.stage().timeScale(), 1);
+    EXPECT_EQ(game.game().pack().getDataNumForId(kPistolRound), 20);
+}
+
 TEST(Fight, ADefeatSpendsNoRoundsAndOffersARevivalWhileOneIsLeft) {
     const Tables tables = tablesWithWaves({{kFatty, 3}}, 1);
     Session game{saveWith(pastTheGuide, withRevolver, partyHp(1)), tables};
@@ -234,6 +252,66 @@ TEST(Fight, TheSpeedButtonHurriesWavesAndReloadsButNotWalking) {
     EXPECT_EQ(monstersOf(fight).size(), 3u);
 }
 
+TEST(Fight, TheSpeedButtonShortensReloadsCooldownsAndTheWaitForTheLoot) {
+    const Tables tables = tablesWithWaves({{kFatty, 1}}, 49);
+    for (const int speed : {1, 2, 4}) {
+        SCOPED_TRACE(speed);
+        Session game{saveWith(pastTheGuide, withRevolver, onBelt(0, {{kBandage, 1}})), tables};
+        MainScene& fight = startFight(game, {kStagedGroup});
+        game.stage().setTimeScale(speed);
+        Role& member = *fight.battle().getEntityManager().getFightRoleList()[0];
+        while (member.weapons().attack()) {
+        }
+        EXPECT_NEAR(framesWhile(game, [&] { return member.weapons().isFillClip(); }), 150.0 / speed, 1);
+
+        chooseFromBelt(game, 1, 1);
+        game.tapAt(game.find("roleHead1").screenRect().centre());
+        const BeltCooldown& cooldown = member.beltCdTimeData().at(kBandage);
+        EXPECT_NEAR(framesWhile(game, [&] { return cooldown.isCooling(); }), 600.0 / speed, 2);
+
+        killAll(game, fight);
+        EXPECT_NEAR(framesWhile(game, [&] { return !game.shows<PickUpLayer>(); }), 90.0 / speed, 1);
+        game.stage().setTimeScale(1);
+    }
+}
+
+TEST(Fight, AWaveSpreadsOverItsSlotsAtItsDistanceAndGrowsFromItsStartScale) {
+    const struct { double distance, y, scale; } cases[]{{25, 680, 0.75}, {49, 852.8, 0.99}, {50, 860, 1}, {60, 932, 1}};
+    for (const auto& [distance, y, scale] : cases) {
+        SCOPED_TRACE(distance);
+        const Tables tables = tablesWithWaves({{kFatty, 3}}, distance);
+        Session game{saveWith(pastTheGuide), tables};
+        const std::vector<Monster*> wave = monstersOf(startFight(game, {kStagedGroup}));
+        ASSERT_EQ(wave.size(), 3u);
+        for (std::size_t slot = 0; slot < wave.size(); ++slot) {
+            EXPECT_NEAR(wave[slot]->position().y, y, 1e-9);
+            const double left = 324 + 144 * static_cast<double>(slot);
+            EXPECT_TRUE(left <= wave[slot]->position().x && wave[slot]->position().x <= left + 144) << slot;
+            EXPECT_NEAR(MonsterFigure::of(*wave[slot]).scale().x, scale, 1e-9);
+        }
+    }
+}
+
+TEST(Fight, EveryKindOfMonsterIsAWholeFigureAboutAsTallAsItsHitRectangle) {
+    Session game{saveWith(pastTheGuide)};
+    MainScene& fight = startFight(game, {designTables().GEnemy_groupData.begin()->id});
+    for (const EnemyRow& kind : designTables().GEnemyData) {
+        SCOPED_TRACE(kind.res);
+        const Monster& monster = fight.battle().getEntityManager().createMons(kind.id, {540, 700});
+        auto& figure = dynamic_cast<Skeleton&>(*MonsterFigure::of(monster).children().front());
+        for (const char* animation : {"walk", "attack", "standby", "hit", "dead1", "dead2"}) {
+            figure.setAnimation(animation, false);
+            game.step(); // a missing one fails the step
+        }
+        figure.setToSetupPose();
+        const Rect box = figure.boundingBox();
+        const Rect hit = monster.getCollisionRect();
+        EXPECT_NEAR(box.height / hit.height, 1.1, 0.2);
+        EXPECT_GE(box.width, hit.width);
+        EXPECT_NEAR(box.y, 0, 30) << "the feet are at the bottom of the hit rectangle";
+    }
+}
+
 TEST(Fight, TouchingAMonsterMovesTheCrosshairAndTheFireToIt) {
     const Tables tables = tablesWithWaves({{kFatty, 3}}, 19);
     Session game{saveWith(pastTheGuide, withRevolver), tables};
@@ -317,6 +395,21 @@ TEST(Fight, APartyThatEntersFallenLosesBeforeAnythingMoves) {
     startFight(game, {kStagedGroup});
     EXPECT_TRUE(game.step().shows<ReliveLayer>());
     EXPECT_EQ(game.find("distanceBar").children().size(), 1u);
+}
+
+TEST(Fight, APartyThatIsGoneWhenTheLastMonsterFallsHasLost) {
+    const Tables tables = tablesWithWaves({{kFatty, 1}}, 49);
+    Session game{saveWith(pastTheGuide), tables};
+    MainScene& fight = startFight(game, {kStagedGroup});
+    for (int id = 1; id <= 3; ++id) {
+        game.game().Dispatch().dispatchMessage(std::nullopt, id, StateEnum::hurt{9999});
+    }
+    game.step();
+    EXPECT_FALSE(fight.isOver());
+    killAll(game, fight);
+    EXPECT_EQ(fight.battle().zombleTotalNum(), 0);
+    EXPECT_TRUE(game.shows<ReliveLayer>());
+    EXPECT_FALSE(game.wait(2).shows<PickUpLayer>());
 }
 
 TEST(Fight, ThePageSwapsWeaponsAndWarnsOnceOfAnEmptyGun) {
