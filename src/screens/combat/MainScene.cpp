@@ -75,7 +75,7 @@ void MainScene::startWaves() {
         return;
     }
     auto wave = act::sequence(act::delay(battle_.group().appear_time), act::call([this] { battle_.spawnWave(); }));
-    run(act::repeat(std::move(wave), battle_.wavesLeft()));
+    waves_ = run(act::repeat(std::move(wave), battle_.wavesLeft()));
 }
 
 void MainScene::tick(double seconds) {
@@ -102,6 +102,7 @@ void MainScene::orderMonsters() {
 
 void MainScene::endFight() {
     setUpdating(false);
+    stop(waves_);
     mainUICtr_.shutDown();
     aiming_.close();
     if (towers_) {

@@ -58,6 +58,7 @@ private:
     Battle battle_;
     ItemUseDistanceShow aiming_{*this, battle_};
     DistanceBarCtr distanceBar_;
+    ActionId waves_ = ActionId::none;
     TouchZombieCtr& touchZombieCtr_;
     Handle<Node> towers_;
     LootList loot_;

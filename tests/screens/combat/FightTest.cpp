@@ -176,6 +176,21 @@ TEST(Fight, ADefeatSpendsNoRoundsAndOffersARevivalWhileOneIsLeft) {
     EXPECT_TRUE(game.wait(1).shows<GameOver>());
 }
 
+TEST(Fight, ADefeatCallsOffTheWavesStillToCome) {
+    Tables tables = tablesWithWaves({{kFatty, 3}, {kFatty, 3}}, 1);
+    EnemyGroupRow group = tables.GEnemy_groupData.at(kStagedGroup);
+    group.appear_time = 20;
+    tables.GEnemy_groupData.put(group);
+    Session game{saveWith(pastTheGuide, partyHp(1)), tables};
+    game.data().reLive = 1;
+    MainScene& fight = startFight(game, {kStagedGroup});
+    fightItOut(game, fight);
+    ASSERT_EQ(fight.battle().wavesLeft(), 1);
+    game.wait(25);
+    EXPECT_EQ(fight.battle().wavesLeft(), 1);
+    EXPECT_TRUE(game.shows<ReliveLayer>());
+}
+
 TEST(Fight, TheTowersCanWinATideAlone) {
     const Tables tables = tablesWithWaves({{kWalker, 2}, {kWalker, 2}}, 49);
     Session game{saveWith(atCampsite, defencePost(3, 20)), tables};
