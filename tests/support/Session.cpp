@@ -54,14 +54,6 @@ std::function<void(Game&)> inPack(int id, int count) {
     };
 }
 
-std::function<void(Game&)> inWarehouse(int id, int count) {
-    return [id, count](Game& game) {
-        if (game.warehouse().addData({.id = id}, count) != 0) {
-            throw std::runtime_error{"the warehouse has no room for " + std::to_string(id)};
-        }
-    };
-}
-
 std::function<void(Game&)> atTime(int day, int hour, int minute) {
     return [time = ((day - 1) * 24 + hour) * 60 + minute](Game& game) {
         game.data().gameTime = time;

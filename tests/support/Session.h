@@ -69,7 +69,6 @@ void pastTheGuide(Game& game);
 void atCampsite(Game& game);
 [[nodiscard]] std::function<void(Game&)> idlePeople(int count);
 [[nodiscard]] std::function<void(Game&)> inPack(int id, int count);
-[[nodiscard]] std::function<void(Game&)> inWarehouse(int id, int count);
 /// The clock stands there, and the party's needs count from then.
 [[nodiscard]] std::function<void(Game&)> atTime(int day, int hour, int minute = 0);
 
