@@ -37,7 +37,7 @@ void tapOnTheFarthestObject(benchmark::State& state) {
         }
     }
 
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto run : state) {
         benchmark::DoNotOptimize(map.pathNextTo(party, farthest));
     }
     state.counters["steps"] = static_cast<double>(map.pathNextTo(party, farthest).size() - 1);

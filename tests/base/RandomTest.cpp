@@ -9,8 +9,9 @@ namespace tolvane {
 TEST(Random, DrawsBothEndsOfARangeAndNothingOutsideIt) {
     Random random{7};
     std::set<int> seen;
-    for (int i = 0; i < 200; ++i)
+    for (int i = 0; i < 200; ++i) {
         seen.insert(random.between(-1, 2));
+    }
     EXPECT_EQ(seen, (std::set{-1, 0, 1, 2}));
 }
 

@@ -133,7 +133,7 @@ TEST(TextLines, BreaksAsChineseIsSet) {
 
 TEST(MixerAudio, StaysSilentWithoutASoundCardAndNamesTheFilesThatFailWithOne) {
     const Files files;
-    for (const auto& [driver, failures] : {std::pair{"no such card", 0}, {"dummy", 1}}) {
+    for (const auto& [driver, failures] : {std::pair{"no such card", 0}, {"dummy", 2}}) {
         setenv("SDL_AUDIODRIVER", driver, 1);
         MixerAudio audio{files};
         std::vector<std::string> failed;
@@ -143,9 +143,11 @@ TEST(MixerAudio, StaysSilentWithoutASoundCardAndNamesTheFilesThatFailWithOne) {
             std::this_thread::yield();
         }
         audio.playEffect("absent.ogg");
+        audio.playEffect("never preloaded.ogg");
         audio.setPaused(true);
         audio.stopMusic();
-        EXPECT_EQ(failed, std::vector<std::string>(failures, "absent.ogg")) << driver;
+        const std::vector<std::string> named{"absent.ogg", "never preloaded.ogg"};
+        EXPECT_EQ(failed, std::vector(named.begin(), named.begin() + failures)) << driver;
     }
 }
 

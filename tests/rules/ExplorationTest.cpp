@@ -58,8 +58,9 @@ TEST(Exploration, AGroupFightsWhoeverStepsBesideItUnlessThePartyIsDown) {
     EXPECT_EQ(visit.step({4, 6}, true), StepOutcome::encounter);
     EXPECT_EQ(game.mapEvents().getFightZombieData()->id, kGroup);
 
-    for (RoleData& member : game.party().getFightRoleData())
+    for (RoleData& member : game.party().getFightRoleData()) {
         member.getAttribute().hp = 0;
+    }
     EXPECT_EQ(visit.step({4, 6}, true), StepOutcome::quiet);
 }
 
@@ -68,8 +69,9 @@ TEST(Exploration, TheFirstZoneFiresAfterFifteenStepsInARow) {
     enter(game, {.diren = {{kZone, {3, 6}}, {kOtherZone, {3, 6}}}});
     Exploration visit{game, kGrid};
     const auto stepInside = [&](int steps) {
-        while (steps-- > 0)
+        while (steps-- > 0) {
             ASSERT_EQ(visit.step({4, 6}, false), StepOutcome::quiet);
+        }
     };
     stepInside(14);
     EXPECT_EQ(visit.step({15, 6}, false), StepOutcome::quiet);

@@ -32,9 +32,10 @@ TEST(Gathering, TheLastOfAStockStillYieldsInFull) {
 
     EXPECT_EQ(gather(game, grove, kBareHands), (LootList{ItemStack{kTwigs, 5}}));
     EXPECT_EQ(checkGathering(game, grove, kBareHands), GatherRefusal::exhausted);
-    // Three points for the work, and what an hour takes.
-    EXPECT_EQ(game.member(0).getAttribute().food, before.food - 3 - 60 / before.food_down);
-    EXPECT_EQ(game.member(0).getAttribute().water, before.water - 3 - 60 / before.water_down);
+    // Three points for the work, and the whole points that an hour takes.
+    const int hourOfFood = 60 / before.food_down, hourOfWater = 60 / before.water_down;
+    EXPECT_EQ(game.member(0).getAttribute().food, before.food - 3 - hourOfFood);
+    EXPECT_EQ(game.member(0).getAttribute().water, before.water - 3 - hourOfWater);
 }
 
 TEST(Gathering, ATideLeavesAsMuchOfTheYieldInThePackAsFits) {

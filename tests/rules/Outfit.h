@@ -7,24 +7,26 @@
 namespace tolvane {
 
 /// The member holds these weapons and no others.
-[[nodiscard]] inline auto wielding(std::size_t member, std::vector<int> weapons) {
+[[nodiscard]] inline auto wielding(std::size_t member, const std::vector<int>& weapons) {
     return [=](Game& game) {
         RoleData& survivor = game.party().getFightRoleDataForIndex(member);
         survivor.removeWearEquipmentData(WearSlot::weapon1);
         survivor.removeWearEquipmentData(WearSlot::weapon2);
-        for (const int id : weapons)
+        for (const int id : weapons) {
             survivor.addWearEquipmentData({id});
+        }
     };
 }
 
 /// The member wears the largest belt, with these stacks on it.
-[[nodiscard]] inline auto onBelt(std::size_t member, std::vector<ItemStack> stacks) {
+[[nodiscard]] inline auto onBelt(std::size_t member, const std::vector<ItemStack>& stacks) {
     return [=](Game& game) {
         constexpr int kTacticalBelt = 10702;
         RoleData& survivor = game.party().getFightRoleDataForIndex(member);
         survivor.addWearEquipmentData({kTacticalBelt});
-        for (const ItemStack& stack : stacks)
+        for (const ItemStack& stack : stacks) {
             survivor.addBeltData(stack, stack.num);
+        }
     };
 }
 

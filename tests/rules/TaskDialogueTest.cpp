@@ -18,8 +18,9 @@ constexpr int kEightKills = 10025;
 /// Moves a task's chain on until that task is offered.
 TaskProgress& offer(Game& game, int taskId) {
     TaskProgress& chain = game.data().task.at(game.tables().GTaskData.at(taskId).groupid);
-    while (chain.curTaskId < taskId)
+    while (chain.curTaskId < taskId) {
         game.tasks().complete(chain);
+    }
     return chain;
 }
 
@@ -103,10 +104,11 @@ void meetGoal(Game& game, const TaskRow& task) {
     GameData& data = game.data();
     data.fightIsWin |= task.target == TaskTarget::winBattle;
     for (const auto [id, count] : task.targetnum) {
-        if (task.target == TaskTarget::holdItems)
+        if (task.target == TaskTarget::holdItems) {
             game.pack().getData().push_back({id, count});
-        else if (data.killType == id)
+        } else if (data.killType == id) {
             data.noteKill += count;
+        }
     }
 }
 
@@ -120,8 +122,9 @@ void pursue(Game& game, TaskProgress& chain) {
     } else if (chain.curState == TASK_STATE::accepted) {
         meetGoal(game, task);
     }
-    if (speaker != nullptr)
+    if (speaker != nullptr) {
         talk(game, *speaker);
+    }
     game.pack().getData().clear();
 }
 

@@ -20,11 +20,14 @@ TEST(StaggeredGrid, NamesATileByItsPointItsCoordinateAndItsIndex) {
 }
 
 TEST(StaggeredGrid, FindsATileFromEveryCornerOfItsDiamondAlsoBeyondTheMap) {
-    for (int x = -2; x < 10; ++x)
-        for (int y = -3; y < 23; ++y)
-            for (const Vec2 corner : {Vec2{63, 0}, Vec2{-63, 0}, Vec2{0, 31}, Vec2{0, -31}})
+    for (int x = -2; x < 10; ++x) {
+        for (int y = -3; y < 23; ++y) {
+            for (const Vec2 corner : {Vec2{63, 0}, Vec2{-63, 0}, Vec2{0, 31}, Vec2{0, -31}}) {
                 ASSERT_EQ(kGrid.vornPosToIsometricStaggeredCoord(kGrid.getPositionForStaggeredAt({x, y}) + corner),
                           (TileCoord{x, y}));
+            }
+        }
+    }
 }
 
 TEST(StaggeredGrid, ListsEdgeNeighboursThenCornerNeighboursWithinTheMap) {

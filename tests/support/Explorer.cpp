@@ -30,9 +30,12 @@ MapObject& Explorer::nearest(std::string_view buttonName) const {
 }
 
 Vec2 Explorer::openGround() const {
-    for (double y = -200; y <= 200; y += 100) {
-        for (double x = -200; x <= 200; x += 100) {
-            if (const Vec2 point = kScreenCentre + Vec2{x, y}; TouchRouter::nodeAt(map(), point) == &map()) {
+    constexpr int kReach = 2;
+    constexpr double kStep = 100;
+    for (int row = -kReach; row <= kReach; ++row) {
+        for (int column = -kReach; column <= kReach; ++column) {
+            if (const Vec2 point = kScreenCentre + Vec2{column * kStep, row * kStep};
+                TouchRouter::nodeAt(map(), point) == &map()) {
                 return point;
             }
         }
@@ -99,7 +102,7 @@ Explorer& Explorer::agree() {
     return *this;
 }
 
-std::function<void(Game&)> arrivingAt(std::string mapName, int targetIdx) {
+std::function<void(Game&)> arrivingAt(const std::string& mapName, int targetIdx) {
     return [=](Game& game) { game.mapEvents().setNextMapNameAndTargetIdx(mapName, targetIdx); };
 }
 

@@ -41,7 +41,7 @@ private:
 };
 
 /// For `saveWith`: the party has just travelled to this map's arrival point.
-[[nodiscard]] std::function<void(Game&)> arrivingAt(std::string mapName, int targetIdx);
+[[nodiscard]] std::function<void(Game&)> arrivingAt(const std::string& mapName, int targetIdx);
 /// For `saveWith`: rain that no hour of the present day can stop.
 void inTheRain(Game& game);
 /// For `saveWith`: this task is the current one of its chain, and those before it in the chain are complete.

@@ -27,10 +27,12 @@ public:
     Bill(const Atlas& atlas, int lastTier) {
         const std::set<int> goods = atlas.goodsBy(lastTier);
         for (int tier = 1; tier <= lastTier; ++tier) {
-            for (const int kind : atlas.tier(tier).points)
+            for (const int kind : atlas.tier(tier).points) {
                 addPoint(tables_.GCollectionData.at(kind), goods);
-            for (const int group : atlas.tier(tier).groups)
+            }
+            for (const int group : atlas.tier(tier).groups) {
                 addZone(tables_.GEnemy_groupData.at(group));
+            }
         }
     }
 
@@ -40,8 +42,9 @@ public:
             minutes_ += units / source->second.unitsPerMinute;
             drawn_[id] += units;
         } else if (recipe != nullptr) {
-            for (const auto [material, num] : materialsOf(*recipe))
+            for (const auto [material, num] : materialsOf(*recipe)) {
                 add(material, units * num / recipe->make_quantity.front());
+            }
         } else {
             isPayable_ = false;
         }
@@ -53,9 +56,11 @@ public:
     /// Until the points have grown all that is drawn from them. Goods that share a kind of point share its stock.
     [[nodiscard]] double growthDays() const {
         std::map<int, double> drawnByKind;
-        for (const auto& [id, units] : drawn_)
-            if (const Source& source = sources_.at(id); source.kind)
+        for (const auto& [id, units] : drawn_) {
+            if (const Source& source = sources_.at(id); source.kind) {
                 drawnByKind[*source.kind] += units * source.stockPerUnit;
+            }
+        }
         double days = 0;
         for (const auto& [kind, units] : drawnByKind) {
             const CollectionRow& row = tables_.GCollectionData.at(kind);
@@ -73,27 +78,32 @@ private:
     };
 
     void offer(int id, const Source& source) {
-        if (Source& best = sources_[id]; source.unitsPerMinute > best.unitsPerMinute)
+        if (Source& best = sources_[id]; source.unitsPerMinute > best.unitsPerMinute) {
             best = source;
+        }
     }
 
     void addPoint(const CollectionRow& row, const std::set<int>& goods) {
         ++points_[row.id];
         for (int number = 0; number <= CollectionRow::kLastTool; ++number) {
             const std::optional<CollectionTool> tool = row.tool(number);
-            if (!tool || (tool->id && !goods.contains(*tool->id)))
+            if (!tool || (tool->id && !goods.contains(*tool->id))) {
                 continue;
+            }
             const double taken = std::accumulate(tool->number.begin(), tool->number.end(), 0);
-            for (const auto [id, num] : pairUp(row.item, tool->number))
-                if (num > 0)
+            for (const auto [id, num] : pairUp(row.item, tool->number)) {
+                if (num > 0) {
                     offer(id, {row.id, static_cast<double>(num) / tool->time, taken / num});
+                }
+            }
         }
     }
 
     void addZone(const EnemyGroupRow& group) {
-        for (std::size_t drop = 0; drop < group.item.size() && group.stray_typ == StrayType::hiddenZone; ++drop)
+        for (std::size_t drop = 0; drop < group.item.size() && group.stray_typ == StrayType::hiddenZone; ++drop) {
             offer(group.item[drop],
                   {.unitsPerMinute = group.amount[drop] * group.drop_rate[drop] / 100.0 / kMinutesPerAmbush});
+        }
     }
 
     const Tables& tables_ = designTables();
@@ -109,8 +119,9 @@ int addUpgrades(Bill& bill, Building building) {
     const BuildingLevels& levels = designTables().levelsOf(building);
     int people = 0;
     for (int level = 2; level <= topLevelOf(designTables(), building); ++level) {
-        for (const auto [id, num] : costOf(levels.at(level)))
+        for (const auto [id, num] : costOf(levels.at(level))) {
             bill.add(id, num);
+        }
         people = std::max(people, levels.at(level).upmaterial_pop.value_or(0));
     }
     return people;

@@ -48,12 +48,15 @@ void reportTier(Report& report, const Atlas& atlas, int tier) {
         }
         const bool isBoss = id % 100 == kBoss;
         expectWin(isBoss ? "boss" : "group", id, isMetOnArrival(id) ? tier - 1 : tier);
-        if (isBoss)
+        if (isBoss) {
             expectDefeat(id);
+        }
     }
-    for (const TaskRow& task : designTables().GTaskData)
-        if (task.battleid && atlas.tierOfTask(task.id) == tier)
+    for (const TaskRow& task : designTables().GTaskData) {
+        if (task.battleid && atlas.tierOfTask(task.id) == tier) {
             expectWin(fmt::format("task {}, battle", task.id), *task.battleid, tier);
+        }
+    }
 }
 
 } // namespace
@@ -61,8 +64,9 @@ void reportTier(Report& report, const Atlas& atlas, int tier) {
 void reportFights(Report& report, const Atlas& atlas) {
     report.heading("Fights: the weak groups and hidden zones of a tier with the gear of the tier before, the rest with "
                    "its own.\nThe time is the longest, the other figures are means; load-out 0 is the starting kit.");
-    for (int tier = 1; tier <= Atlas::kTiers; ++tier)
+    for (int tier = 1; tier <= Atlas::kTiers; ++tier) {
         reportTier(report, atlas, tier);
+    }
 }
 
 void reportTides(Report& report) {

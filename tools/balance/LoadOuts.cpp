@@ -61,8 +61,9 @@ constexpr Readiness kReadiness[] = {{1, 1, 4},  {2, 2, 10}, {3, 3, 16}, {4, 3, 2
 constexpr int kRecruits = 3;
 
 void require(bool isPossible, const Game& game, int id) {
-    if (!isPossible)
+    if (!isPossible) {
         throw std::runtime_error{"the party can't take " + game.tables().goods(id).name};
+    }
 }
 
 void wear(Game& game, int id) {
@@ -72,18 +73,21 @@ void wear(Game& game, int id) {
 
 std::string namesOf(const LoadOut& loadOut) {
     std::string names;
-    for (const LoadOut::Member& member : loadOut.members)
+    for (const LoadOut::Member& member : loadOut.members) {
         names += designTables().goods(member.worn.front()).name + " ";
-    for (const auto [id, num] : loadOut.rounds)
+    }
+    for (const auto [id, num] : loadOut.rounds) {
         names += fmt::format(" {} {}", num, designTables().goods(id).name);
+    }
     return names;
 }
 
 /// The names of those of the goods that aren't on offer.
 std::string lacking(const std::vector<int>& ids, const std::set<int>& offered) {
     std::string names;
-    for (const int id : ids)
+    for (const int id : ids) {
         names += offered.contains(id) ? "" : " no " + designTables().goods(id).name;
+    }
     return names;
 }
 
@@ -91,11 +95,13 @@ std::vector<int> idsIn(const LoadOut& loadOut) {
     std::vector<int> ids;
     for (const LoadOut::Member& member : loadOut.members) {
         ids.insert(ids.end(), member.worn.begin(), member.worn.end());
-        for (const IdCount stack : member.belt)
+        for (const IdCount stack : member.belt) {
             ids.push_back(stack.id);
+        }
     }
-    for (const IdCount stack : loadOut.rounds)
+    for (const IdCount stack : loadOut.rounds) {
         ids.push_back(stack.id);
+    }
     return ids;
 }
 
@@ -124,16 +130,20 @@ void fitOut(Game& game, const LoadOut& loadOut) {
     for (RoleData& survivor : game.party().getFightRoleData()) {
         const LoadOut::Member& member = loadOut.members.at(survivor.position());
         game.party().setCurSelectRoleForIndex(survivor.position());
-        if (!member.worn.empty())
+        if (!member.worn.empty()) {
             survivor.removeWearEquipmentData(WearSlot::weapon1);
-        for (const int id : member.worn)
+        }
+        for (const int id : member.worn) {
             wear(game, id);
-        for (const auto [id, num] : member.belt)
+        }
+        for (const auto [id, num] : member.belt) {
             require(survivor.addBeltData({id}, num) == 0, game, id);
+        }
         game.pack().getData().clear();
     }
-    for (const auto [id, num] : loadOut.rounds)
+    for (const auto [id, num] : loadOut.rounds) {
         require(game.pack().addData({id}, num) == 0, game, id);
+    }
 }
 
 Readiness readinessFor(int tide) {
@@ -152,8 +162,9 @@ LoadOut tideLoadOut(int tier) {
         loadOut.members[2].worn = {kPistol, kSickle};
         loadOut.rounds = {{kPistolRounds, 25}, {kRifleRounds, 25}};
     }
-    for (IdCount& stack : loadOut.rounds)
+    for (IdCount& stack : loadOut.rounds) {
         stack.num *= 2;
+    }
     return loadOut;
 }
 
@@ -171,8 +182,9 @@ void reportLoadOuts(Report& report, const Atlas& atlas) {
         report.figure(fmt::format("load-out after tier {}", tier), namesOf(loadOutAfter(tier)) + missing,
                       "wearable, and to be had by then", missing.empty());
     }
-    for (int tide = 1; tide <= std::ssize(kReadiness); ++tide)
+    for (int tide = 1; tide <= std::ssize(kReadiness); ++tide) {
         reportPost(report, atlas, tide);
+    }
     reportPost(report, atlas, kTides);
 }
 

@@ -8,8 +8,9 @@
 namespace tolvane {
 
 Report::Report() : out_(fdopen(dup(STDOUT_FILENO), "w")) {
-    if (out_ == nullptr || std::freopen("/dev/null", "w", stdout) == nullptr)
+    if (out_ == nullptr || std::freopen("/dev/null", "w", stdout) == nullptr) {
         throw std::runtime_error{"the standard output can't be taken over"};
+    }
     std::setvbuf(out_, nullptr, _IOLBF, BUFSIZ);
 }
 

@@ -14,8 +14,9 @@ constexpr int kFightSeeds = 5, kTideSeeds = 20;
 
 int roundsIn(const BackpackData& pack) {
     int rounds = 0;
-    for (const ItemStack& stack : pack.getData())
+    for (const ItemStack& stack : pack.getData()) {
         rounds += stack.num;
+    }
     return rounds;
 }
 

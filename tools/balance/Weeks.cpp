@@ -39,14 +39,17 @@ Life live(int seed, int untilDay) {
         // The end of a game sets the clock back.
         life.lastDay = std::max(life.lastDay, game.clock().getCurTime().day);
         life.playMinutes += kFrameSeconds / 60;
-        for (const RoleData& member : game.party().getFightRoleData())
-            for (const Need& need : {kHunger, kThirst})
+        for (const RoleData& member : game.party().getFightRoleData()) {
+            for (const Need& need : {kHunger, kThirst}) {
                 life.leastNeedShare = std::min(life.leastNeedShare, need.shareOf(member.getAttribute()));
+            }
+        }
     };
     Player player{session};
     for (int chores = 0; game.clock().getCurTime().day < untilDay && !player.traveller().isGameOver(); ++chores) {
-        if (chores > kMostChores)
+        if (chores > kMostChores) {
             throw std::runtime_error{fmt::format("seed {}: the player goes round in circles", seed)};
+        }
         player.doNextChore();
     }
     life.revivals = player.traveller().revivals();
@@ -63,8 +66,9 @@ struct Lives {
     template <class Player>
     [[nodiscard]] static Lives of(int seeds, int untilDay) {
         Lives lives;
-        for (int seed = 0; seed < seeds; ++seed)
+        for (int seed = 0; seed < seeds; ++seed) {
             lives.all.push_back(live<Player>(seed, untilDay));
+        }
         return lives;
     }
 
@@ -99,9 +103,11 @@ bool winsFirstTide(const Life& life) {
 void reportSensibleWeek(Report& report) {
     report.heading("The first week of a sensible player, who stays in the home district (medians over the seeds)");
     const Lives lives = Lives::of<SensiblePlayer>(kSeeds, kFirstWeekOver);
-    for (const auto& [what, holds] :
-         {std::pair{"alive on day 8", &survives}, {"without any revival", &neverFalls}, {"tide 1 won", &winsFirstTide}})
+    for (const auto& [what, holds] : {std::pair{"alive on day 8", &survives},
+                                      {"without any revival", &neverFalls},
+                                      {"tide 1 won", &winsFirstTide}}) {
         report.figure(what, lives.outOfAll(lives.count(holds)), "16 or more", lives.count(holds) >= kSurvivorsWanted);
+    }
     report.note("hit points that tide 1 costs",
                 lives.spread([](const Life& life) { return life.firstTide() ? life.firstTide()->hpLost : 0; }));
     report.note("fights", lives.spread([](const Life& life) { return static_cast<double>(life.fights.size()); }));
@@ -118,8 +124,9 @@ void reportCarelessWeek(Report& report) {
     report.heading("The first week of one who never eats, gears up or prepares");
     const Lives lives = Lives::of<CarelessPlayer>(kSeeds, kFirstMonthOver);
     for (const auto& [what, holds] :
-         {std::pair{"alive on day 8 without a revival", &neverFalls}, {"tide 1 won", &winsFirstTide}})
+         {std::pair{"alive on day 8 without a revival", &neverFalls}, {"tide 1 won", &winsFirstTide}}) {
         report.figure(what, lives.outOfAll(lives.count(holds)), "none", lives.count(holds) == 0);
+    }
     // Each revival fills every bar, which alone is good for two and a half days.
     report.note("alive on day 8 thanks to the three revivals", lives.outOfAll(lives.count(survives)));
     report.note("day of the first defeat", lives.spread([](const Life& life) { return life.revivals.at(0); }));

@@ -13,7 +13,8 @@ public:
 
     virtual ~Audio() = default;
 
-    /// Starts loading the files and returns at once. `onFailure` is called from a later `update`.
+    /// Starts loading the files and returns at once. `onFailure` is called from a later `update`, and for any other
+    /// file that fails when it is first played.
     virtual void preload(std::vector<std::string> files, FailureHandler onFailure) = 0;
 
     virtual void playEffect(const std::string& file) = 0;

@@ -78,7 +78,10 @@ Mix_Chunk* MixerAudio::sound(const std::string& file) {
         return nullptr;
     }
     if (!sounds_.contains(file)) {
-        sounds_[file] = load(files_.find(file));
+        // A sound named by the design data may be missing although every preloaded one is there.
+        if (!(sounds_[file] = load(files_.find(file))) && onFailure_) {
+            onFailure_(file);
+        }
     }
     return sounds_[file].get();
 }

@@ -25,14 +25,16 @@ OutfitLimits outfitLimits(const Game& game, const DespatchRow& mission) {
 }
 
 int successRate(const Game& game, const DespatchRow& mission, const Outfit& outfit) {
-    if (!outfitLimits(game, mission).allow(outfit))
+    if (!outfitLimits(game, mission).allow(outfit)) {
         return 0;
+    }
     return outfit.people * mission.pop_success + outfit.weapon * mission.arms_success;
 }
 
 std::optional<ExpeditionRecord> depart(Game& game, const DespatchRow& mission, const Outfit& outfit) {
-    if (!outfitLimits(game, mission).allow(outfit))
+    if (!outfitLimits(game, mission).allow(outfit)) {
         return std::nullopt;
+    }
 
     const TimeSystemManager& clock = game.clock();
     ExpeditionRecord expedition{.id = mission.id,
@@ -67,15 +69,17 @@ Settlement reckon(Game& game, const ExpeditionRecord& expedition) {
 bool settle(Game& game, const Settlement& settlement) {
     const ExpeditionRecord& expedition = settlement.expedition;
     const std::vector<IdCount>& rewards = game.tables().GDespatchData.at(expedition.id).resources;
-    if (!hasRoomFor(game.warehouse(), rewards))
+    if (!hasRoomFor(game.warehouse(), rewards)) {
         return false;
+    }
 
     game.data().kitMakeQueue.storageFood += expedition.food - settlement.eaten.food;
     game.data().kitMakeQueue.storageWater += expedition.water - settlement.eaten.water;
     game.campsite().dispatchEndPeople(expedition.people, settlement.isSuccess);
     game.campsite().removeDispatchData(expedition.id);
-    for (const auto& [id, num] : rewards)
+    for (const auto& [id, num] : rewards) {
         game.warehouse().addData(ItemStack::fromRow(game.tables(), id), num);
+    }
     game.save();
     return true;
 }

@@ -13,8 +13,9 @@ constexpr double kWakingShare = 0.3;
 std::optional<SleepRefusal> whyAwake(const RoleAttributes& role) {
     const bool isHungry = role.food / role.fullfood <= kWakingShare;
     const bool isThirsty = role.water / role.fullwater <= kWakingShare;
-    if (isHungry)
+    if (isHungry) {
         return isThirsty ? SleepRefusal::hungryAndThirsty : SleepRefusal::hungry;
+    }
     return isThirsty ? std::optional{SleepRefusal::thirsty} : std::nullopt;
 }
 
@@ -30,8 +31,9 @@ void recoverForAnHour(RoleAttributes& role) {
 /// Stops at the first member who wakes, and answers whether all slept. Those before that one keep their gain.
 bool recoverInTurn(RoleDataManager::Party& party) {
     for (RoleData& member : party) {
-        if (whyAwake(member.getAttribute()))
+        if (whyAwake(member.getAttribute())) {
             return false;
+        }
         recoverForAnHour(member.getAttribute());
     }
     return true;
@@ -39,17 +41,20 @@ bool recoverInTurn(RoleDataManager::Party& party) {
 
 Rest::Party attributesOf(const RoleDataManager::Party& party) {
     Rest::Party attributes;
-    for (const RoleData& member : party)
+    for (const RoleData& member : party) {
         attributes.at(member.position()) = member.getAttribute();
+    }
     return attributes;
 }
 
 } // namespace
 
 std::optional<SleepRefusal> whyNoSleep(const Game& game) {
-    for (const RoleData& member : game.party().getFightRoleData())
-        if (const auto refusal = whyAwake(member.getAttribute()))
+    for (const RoleData& member : game.party().getFightRoleData()) {
+        if (const auto refusal = whyAwake(member.getAttribute())) {
             return refusal;
+        }
+    }
     return std::nullopt;
 }
 
@@ -59,8 +64,9 @@ Rest sleepFor(Game& game, int hours) {
     rest.before = attributesOf(party);
     for (; rest.hours < hours && recoverInTurn(party); ++rest.hours) {
         rest.startedTide |= game.clock().timeStep(game.clock().getPreHourSecondNum());
-        for (RoleData& member : party)
+        for (RoleData& member : party) {
             member.updatePropertyByTime(false);
+        }
     }
     rest.after = attributesOf(party);
     return rest;

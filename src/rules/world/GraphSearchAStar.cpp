@@ -22,30 +22,34 @@ void GraphSearchAStar::Search() {
     while (!queue.empty()) {
         const int current = queue.Pop();
         m_ShortestPathTree[current] = m_SearchFrontier[current];
-        if (current == m_iTarget)
+        if (current == m_iTarget) {
             return;
+        }
 
         for (const GraphEdge& edge : m_Graph.edgesFrom(current)) {
             const int next = edge.To();
             const double cost = m_GCosts[current] + edge.Cost();
             const bool isNew = m_SearchFrontier[next] == nullptr;
-            if (!isNew && (cost >= m_GCosts[next] || m_ShortestPathTree[next] != nullptr))
+            if (!isNew && (cost >= m_GCosts[next] || m_ShortestPathTree[next] != nullptr)) {
                 continue;
+            }
             m_GCosts[next] = cost;
             m_FCosts[next] = cost + (goal - m_Graph.GetNode(next)->GetPosition()).length();
             m_SearchFrontier[next] = &edge;
-            if (isNew)
+            if (isNew) {
                 queue.insert(next);
-            else
+            } else {
                 queue.ChangePriority(next);
+            }
         }
     }
 }
 
 std::vector<int> GraphSearchAStar::GetPathToTarget() const {
     std::vector<int> path{m_iTarget};
-    while (path.back() != m_iSource && m_ShortestPathTree[path.back()] != nullptr)
+    while (path.back() != m_iSource && m_ShortestPathTree[path.back()] != nullptr) {
         path.push_back(m_ShortestPathTree[path.back()]->From());
+    }
     std::reverse(path.begin(), path.end());
     return path;
 }

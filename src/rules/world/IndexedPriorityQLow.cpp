@@ -24,16 +24,19 @@ void IndexedPriorityQLow::swap(int position, int other) {
 }
 
 void IndexedPriorityQLow::moveUp(int position) {
-    for (; position > 1 && keyAt(position / 2) > keyAt(position); position /= 2)
+    for (; position > 1 && keyAt(position / 2) > keyAt(position); position /= 2) {
         swap(position / 2, position);
+    }
 }
 
 void IndexedPriorityQLow::moveDown(int position) {
     for (int child = 2 * position; child <= m_iSize; position = child, child *= 2) {
-        if (child < m_iSize && keyAt(child) > keyAt(child + 1))
+        if (child < m_iSize && keyAt(child) > keyAt(child + 1)) {
             ++child;
-        if (keyAt(position) <= keyAt(child))
+        }
+        if (keyAt(position) <= keyAt(child)) {
             return;
+        }
         swap(position, child);
     }
 }

@@ -45,8 +45,9 @@ public:
 
     /// Does nothing if such an edge is there already.
     void addEdge(GraphEdge edge) {
-        if (UniqueEdge(edge.From(), edge.To()))
+        if (UniqueEdge(edge.From(), edge.To())) {
             m_Edges[edge.From() - 1].push_back(edge);
+        }
     }
 
     [[nodiscard]] bool UniqueEdge(int from, int to) const {

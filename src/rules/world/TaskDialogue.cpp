@@ -14,8 +14,9 @@ TaskDialogue::TaskDialogue(Game& game, TaskProgress& chain)
     } else {
         isDone_ = isGoalMet();
         script_ = isDone_ ? &row_.reachCG1 : &row_.ingCG;
-        if (!isDone_ && row_.target == TaskTarget::winBattle)
+        if (!isDone_ && row_.target == TaskTarget::winBattle) {
             chain_.curState = TASK_STATE::unAccept;
+        }
     }
     game_.save();
 }
@@ -26,19 +27,23 @@ TaskDialogue::Outcome TaskDialogue::agree() {
         game_.save();
         return Outcome::told;
     }
-    if (isOffered())
+    if (isOffered()) {
         return accept();
+    }
     return isDone_ ? handIn() : Outcome::agreed;
 }
 
 bool TaskDialogue::isGoalMet() const {
-    if (row_.target == TaskTarget::holdItems)
+    if (row_.target == TaskTarget::holdItems) {
         return std::all_of(row_.targetnum.begin(), row_.targetnum.end(),
                            [this](IdCount wanted) { return game_.pack().getDataNumForId(wanted.id) >= wanted.num; });
-    if (row_.target == TaskTarget::killMonsters)
+    }
+    if (row_.target == TaskTarget::killMonsters) {
         return game_.data().noteKill >= row_.targetnum.at(0).num;
-    if (row_.target == TaskTarget::winBattle)
+    }
+    if (row_.target == TaskTarget::winBattle) {
         return game_.data().fightIsWin;
+    }
     return row_.target == TaskTarget::doneWhenAccepted;
 }
 
@@ -55,8 +60,9 @@ void TaskDialogue::resetTally(int killType) {
 TaskDialogue::Outcome TaskDialogue::accept() {
     chain_.curState = TASK_STATE::accepted;
     const bool isBattle = row_.target == TaskTarget::winBattle;
-    if (isBattle)
+    if (isBattle) {
         game_.mapEvents().setFightZombieData(FightRecord{row_.battleid.value()});
+    }
     game_.save();
     return isBattle ? Outcome::battle : Outcome::agreed;
 }
@@ -64,8 +70,9 @@ TaskDialogue::Outcome TaskDialogue::accept() {
 TaskDialogue::Outcome TaskDialogue::handIn() {
     const int people = row_.people.value_or(0);
     const bool hasRoom = game_.campsite().getAllPeople() < game_.campsite().rowOf(Building::residence).max_pop;
-    if (hasRoom)
+    if (hasRoom) {
         game_.data().idlePeople += people;
+    }
     resetTally(GameData::kNoKillType);
     game_.tasks().complete(chain_);
     game_.save();

@@ -13,9 +13,11 @@ WalkMap::WalkMap(StaggeredGrid grid, const std::function<bool(TileCoord)>& hasGr
         m_SparseGraph.addNode(
             {{hasGround(tile) ? index : gp::invalid_node_index}, grid_.getPositionForStaggeredAt(tile)});
     }
-    for (int index = 1; index <= grid_.tileCount(); ++index)
-        if (const TileCoord tile = grid_.StaggeredIndexTiledMapCoord(index); isWalkable(tile))
+    for (int index = 1; index <= grid_.tileCount(); ++index) {
+        if (const TileCoord tile = grid_.StaggeredIndexTiledMapCoord(index); isWalkable(tile)) {
             addGraphEdge(tile);
+        }
+    }
 }
 
 void WalkMap::addGraphEdge(TileCoord from) {
@@ -23,11 +25,13 @@ void WalkMap::addGraphEdge(TileCoord from) {
     const int left = from.x - 1 + from.y % 2, right = left + 1;
     const std::array<TileCoord, 4> neighbours{
         {{left, from.y - 1}, {right, from.y + 1}, {left, from.y + 1}, {right, from.y - 1}}};
-    for (const TileCoord to : neighbours)
-        if (isWalkable(to))
+    for (const TileCoord to : neighbours) {
+        if (isWalkable(to)) {
             m_SparseGraph.addEdge(
                 {grid_.tiledMapCoordToStaggeredIndex(from), grid_.tiledMapCoordToStaggeredIndex(to),
                  (grid_.getPositionForStaggeredAt(to) - grid_.getPositionForStaggeredAt(from)).length()});
+        }
+    }
 }
 
 bool WalkMap::isWalkable(TileCoord tile) const {
@@ -50,21 +54,25 @@ TileCoord WalkMap::nearestWalkable(Vec2 point) const {
 }
 
 Path WalkMap::pathTo(TileCoord from, TileCoord to) const {
-    if (!isWalkable(from) || !isWalkable(to))
+    if (!isWalkable(from) || !isWalkable(to)) {
         return {};
+    }
     const GraphSearchAStar search{m_SparseGraph, grid_.tiledMapCoordToStaggeredIndex(from),
                                   grid_.tiledMapCoordToStaggeredIndex(to)};
     Path path;
-    for (const int index : search.GetPathToTarget())
+    for (const int index : search.GetPathToTarget()) {
         path.push_back(grid_.StaggeredIndexTiledMapCoord(index));
+    }
     return path.front() == from ? path : Path{};
 }
 
 Path WalkMap::pathNextTo(TileCoord from, TileCoord object) const {
     Path shortest;
-    for (const TileCoord goal : grid_.getAroundPos(object))
-        if (Path path = pathTo(from, goal); !path.empty() && (shortest.empty() || path.size() < shortest.size()))
+    for (const TileCoord goal : grid_.getAroundPos(object)) {
+        if (Path path = pathTo(from, goal); !path.empty() && (shortest.empty() || path.size() < shortest.size())) {
             shortest = std::move(path);
+        }
+    }
     return shortest;
 }
 

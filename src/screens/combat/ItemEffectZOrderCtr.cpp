@@ -29,6 +29,7 @@ void ItemEffectZOrderCtr::Update(const DistanceList& distances) {
     std::erase_if(tEffect_, [](const Effect& effect) { return !effect.sprite; });
     const auto& entries = distances.getDistanceList();
     for (const auto& [sprite, y] : tEffect_) {
+        // NOLINTNEXTLINE(modernize-loop-convert): not worth including <ranges> for.
         for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
             const Node& figure = MonsterFigure::of(*entry->monster);
             if (figure.position().y < y) {

@@ -22,6 +22,7 @@ std::vector<double> columnCentres(double width) {
     const double leftover = width - columns * cell;
     const double pitch = cell + leftover / (2 * std::max(columns - 1, 1));
     std::vector<double> centres;
+    centres.reserve(static_cast<std::size_t>(std::max(columns, 0)));
     for (int column = 0; column < columns; ++column) {
         centres.push_back(leftover / 4 + cell / 2 + column * pitch);
     }

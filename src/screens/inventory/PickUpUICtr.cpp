@@ -21,6 +21,7 @@ std::vector<double> spreadCells(double room, double cell) {
     const double leftover = room - count * cell;
     const double pitch = cell + leftover * (1 - kMarginShare) / (count - 1);
     std::vector<double> centres;
+    centres.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) {
         centres.push_back((leftover * kMarginShare + cell) / 2 + i * pitch);
     }

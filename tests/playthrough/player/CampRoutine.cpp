@@ -35,28 +35,35 @@ bool CampRoutine::belongsInPack(int id) const {
     const auto fires = [&](const std::optional<ItemStack>& piece) {
         return piece && tables.GEquipmentData.at(piece->id).bullet == id;
     };
-    for (const RoleData& member : game_.party().getFightRoleData())
-        if (fires(member.getWearEquipmentData()[WearSlot::weapon1]))
+    for (const RoleData& member : game_.party().getFightRoleData()) {
+        if (fires(member.getWearEquipmentData()[WearSlot::weapon1])) {
             return true;
-    for (const ItemRow& item : tables.GItemData)
-        if (item.use_retum == id)
+        }
+    }
+    for (const ItemRow& item : tables.GItemData) {
+        if (item.use_retum == id) {
             return true;
+        }
+    }
     return id == goods::kSaw || id == goods::kBandage ||
            kHunger.pointsIn(tables, id) + kThirst.pointsIn(tables, id) > 0;
 }
 
 std::vector<int> CampRoutine::ballast() const {
     std::vector<int> ids;
-    for (const ItemStack& stack : game_.pack().getData())
-        if (!belongsInPack(stack.id))
+    for (const ItemStack& stack : game_.pack().getData()) {
+        if (!belongsInPack(stack.id)) {
             ids.push_back(stack.id);
+        }
+    }
     return ids;
 }
 
 bool CampRoutine::unload() {
     const std::vector<int> ids = ballast();
-    if (ids.empty() || game_.warehouse().freeGrids() < std::ssize(ids))
+    if (ids.empty() || game_.warehouse().freeGrids() < std::ssize(ids)) {
         return false;
+    }
     steward_.store(ids);
     return true;
 }
@@ -104,8 +111,9 @@ bool CampRoutine::welcomeExpedition() {
 
 bool CampRoutine::postDefenders() {
     const int people = std::min(game_.data().idlePeople, kDefenders - game_.data().defenseData.peopleValue);
-    if (hoursToTide() >= kLastHours || people <= 0)
+    if (hoursToTide() >= kLastHours || people <= 0) {
         return false;
+    }
     steward_.postDefenders(people);
     return true;
 }
@@ -116,12 +124,14 @@ bool CampRoutine::sendExpedition() {
     const DespatchRow& mission = tables.GDespatchData.at(lacksFood ? kFoodMission : kWaterMission);
     const GameData& data = game_.data();
     const int keptBack = hoursToTide() < kLastDepartureHours ? kDefenders - data.defenseData.peopleValue : 0;
-    if (!data.dispatchData.empty() || data.idlePeople - keptBack < mission.need_pop)
+    if (!data.dispatchData.empty() || data.idlePeople - keptBack < mission.need_pop) {
         return false;
+    }
     const KitchenRecord& kitchen = data.kitMakeQueue;
-    if (kitchen.storageFood < mission.food_water.food || kitchen.storageWater < mission.food_water.water)
+    if (kitchen.storageFood < mission.food_water.food || kitchen.storageWater < mission.food_water.water) {
         return stockKitchen(kitchen.storageFood, mission.food_water.food, &ItemRow::food_conversion) ||
                stockKitchen(kitchen.storageWater, mission.food_water.water, &ItemRow::water_conversion);
+    }
     steward_.sendExpedition(mission.id);
     return true;
 }

@@ -9,12 +9,13 @@ namespace tolvane {
 void CarelessPlayer::doNextChore() {
     const Game& game = session_.game();
     traveller_.settle();
-    if (const auto places = unsearchedPlaces(game); !places.empty() && game.pack().freeGrids() > 0)
+    if (const auto places = unsearchedPlaces(game); !places.empty() && game.pack().freeGrids() > 0) {
         traveller_.search(traveller_.nearest(places));
-    else if (const auto groups = groupsUpTo(game, std::numeric_limits<int>::max()); !groups.empty())
+    } else if (const auto groups = groupsUpTo(game, std::numeric_limits<int>::max()); !groups.empty()) {
         traveller_.goTo(traveller_.nearest(groups));
-    else
+    } else {
         stroll();
+    }
     traveller_.settle();
 }
 

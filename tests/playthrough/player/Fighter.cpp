@@ -34,25 +34,30 @@ FightReport Fighter::fight() {
         countFrame();
     };
     for (double nextLook = 0; !scene_.isOver() && report_.seconds < kLongestFightSeconds; session_.step()) {
-        if (report_.seconds < nextLook)
+        if (report_.seconds < nextLook) {
             continue;
+        }
         // A copy, since a member may fall while the player is busy.
-        for (Role* member : std::vector{scene_.battle().getEntityManager().getFightRoleList()})
-            if (swapEmptyGun(*member) || useBelt(*member))
+        for (Role* member : std::vector{scene_.battle().getEntityManager().getFightRoleList()}) {
+            if (swapEmptyGun(*member) || useBelt(*member)) {
                 break;
+            }
+        }
         nextLook = report_.seconds + kReactionSeconds;
     }
     session_.aroundEachFrame = usualFrame;
-    if (!scene_.isOver())
+    if (!scene_.isOver()) {
         throw std::runtime_error{"the fight doesn't end"};
+    }
     report_.isWon = scene_.battle().zombleTotalNum() <= 0;
     report_.fallen = static_cast<int>(std::count(lastHp_.begin(), lastHp_.end(), 0));
     return report_;
 }
 
 void Fighter::countFrame() {
-    if (scene_.isOver())
+    if (scene_.isOver()) {
         return;
+    }
     report_.seconds += kFrameSeconds;
     for (const RoleData& member : session_.game().party().getFightRoleData()) {
         const double hp = member.getAttribute().hp;
@@ -70,16 +75,19 @@ bool Fighter::swapEmptyGun(Role& member) {
 }
 
 bool Fighter::useBelt(Role& member) {
-    if (!member.survivor().beltCapacity())
+    if (!member.survivor().beltCapacity()) {
         return false;
+    }
     const std::vector<ItemStack>& belt = member.survivor().getBeltData();
     for (std::size_t index = 0; index < belt.size(); ++index) {
         const ItemRow& item = session_.game().tables().GItemData.at(belt[index].id);
-        if (member.beltCdTimeData().at(item.id).isCooling())
+        if (member.beltCdTimeData().at(item.id).isCooling()) {
             continue;
+        }
         const std::optional<Vec2> aim = item.use_distance ? whereToThrow(item) : whomToHeal(item);
-        if (!aim)
+        if (!aim) {
             continue;
+        }
         if (tryTap(receivers::PlayerUICtr(member.survivor().id()) + "/yaodaiBtn") &&
             tryTap("beltItem" + std::to_string(index + 1))) {
             session_.tapAt(*aim);
@@ -93,8 +101,9 @@ bool Fighter::useBelt(Role& member) {
 std::optional<Vec2> Fighter::whomToHeal(const ItemRow& medicine) const {
     for (const Role* member : scene_.battle().getEntityManager().getFightRoleList()) {
         const RoleAttributes& role = member->getAttributeData();
-        if (medicine.treatment_effect && role.hp < role.fullhp * kBadlyHurtShare)
+        if (medicine.treatment_effect && role.hp < role.fullhp * kBadlyHurtShare) {
             return member->getRoleRect().centre();
+        }
     }
     return std::nullopt;
 }
@@ -119,15 +128,18 @@ double Fighter::harmAround(const Monster& target, const ItemRow& bomb) const {
     const Rect blast =
         corridor::effectBand(target.position(), bomb.explosion_range.value_or(bomb.burning_range.value_or(0)));
     double harm = 0;
-    for (const Monster* monster : monstersOf(scene_))
-        if (!monster->isDead() && blast.contains(monster->position()))
+    for (const Monster* monster : monstersOf(scene_)) {
+        if (!monster->isDead() && blast.contains(monster->position())) {
             harm += std::min(monster->hp(), damageOf(bomb));
+        }
+    }
     return harm;
 }
 
 bool Fighter::tryTap(const std::string& widget) {
-    if (scene_.isOver() || !session_.canTap(widget))
+    if (scene_.isOver() || !session_.canTap(widget)) {
         return false;
+    }
     session_.tap(widget);
     return !scene_.isOver();
 }

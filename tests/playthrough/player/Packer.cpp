@@ -15,16 +15,18 @@ constexpr std::string_view kRecipeTabs[] = {"equip", "armor", "decorations", "co
 
 int Need::pointsIn(const Tables& tables, int id) const {
     const ItemRow* item = tables.GItemData.find(id);
-    if (item == nullptr)
+    if (item == nullptr) {
         return 0;
+    }
     const int points = (item->*effect).value_or(0);
     return points == std::max(item->food, item->water) ? points : 0;
 }
 
 int Need::pointsIn(const Tables& tables, const ItemStore& store) const {
     int points = 0;
-    for (const ItemStack& stack : store.getData())
+    for (const ItemStack& stack : store.getData()) {
         points += pointsIn(tables, stack.id) * stack.num;
+    }
     return points;
 }
 
@@ -40,20 +42,24 @@ bool Packer::eatAndDrink(double belowShare) {
         };
         return feels(kHunger) || feels(kThirst);
     };
-    if (std::none_of(party.begin(), party.end(), mustBeServed))
+    if (std::none_of(party.begin(), party.end(), mustBeServed)) {
         return false;
+    }
 
     session_.tap("backpackBtn");
     // Those in need come first, in case there isn't enough for all.
-    for (const double upToShare : {belowShare, 1.0})
-        for (const RoleData& member : party)
-            for (const Need& need : {kHunger, kThirst})
+    for (const double upToShare : {belowShare, 1.0}) {
+        for (const RoleData& member : party) {
+            for (const Need& need : {kHunger, kThirst}) {
                 while (const auto helping = need.shareOf(member.getAttribute()) < upToShare
                                                 ? helpingFor(member.getAttribute(), need)
                                                 : std::nullopt) {
                     turnTo(member.position());
                     operate(*helping, "Pack-Use");
                 }
+            }
+        }
+    }
     session_.tap("closeBtn");
     return true;
 }
@@ -64,8 +70,9 @@ std::optional<int> Packer::helpingFor(const RoleAttributes& role, const Need& ne
         const int points = need.pointsIn(session_.game().tables(), stack.id);
         const bool isParched = need.shareOf(role) < 1.0 / 3;
         const bool goesDown = points > 0 && (isParched || role.*need.level + points <= role.*need.full);
-        if (goesDown && (smallest == nullptr || stack.num < smallest->num))
+        if (goesDown && (smallest == nullptr || stack.num < smallest->num)) {
             smallest = &stack;
+        }
     }
     return smallest != nullptr ? std::optional{smallest->id} : std::nullopt;
 }
@@ -78,11 +85,13 @@ void Packer::wear(std::size_t member, int id) {
 
     session_.tap("backpackBtn");
     turnTo(member);
-    if (swapsWeapon)
+    if (swapsWeapon) {
         session_.tap("weapon1").tap("Role-Disburden");
+    }
     operate(id, "Pack-Equip");
-    if (swapsWeapon && piece.bullet && !isTwoHanded(piece.equip_type))
+    if (swapsWeapon && piece.bullet && !isTwoHanded(piece.equip_type)) {
         operate(oldWeapon->id, "Pack-Equip");
+    }
     session_.tap("closeBtn");
 }
 
@@ -98,8 +107,9 @@ void Packer::makeByHand(int recipeId) {
     session_.tap("makeBtn");
     orderRecipe(recipeId);
     waitForBar(session_);
-    if (session_.canTap("closeBtn"))
+    if (session_.canTap("closeBtn")) {
         session_.tap("closeBtn");
+    }
 }
 
 void Packer::orderRecipe(int recipeId) {
@@ -109,8 +119,9 @@ void Packer::orderRecipe(int recipeId) {
 }
 
 void Packer::turnTo(std::size_t member) {
-    if (session_.game().party().getCurSelectRole().position() != member)
+    if (session_.game().party().getCurSelectRole().position() != member) {
         session_.tap("roleBtn" + std::to_string(member + 1)).wait(kPageTurnSeconds);
+    }
 }
 
 void Packer::operate(int id, std::string_view operation) {

@@ -44,8 +44,9 @@ constexpr int kCourageInKit = 400, kCourageInGear = 1000;
 
 SensiblePlayer::SensiblePlayer(Session& session) : session_(session) {
     const auto home = TileMapData::load(session.stage().resources(), std::string{"map/"} + Traveller::kHome);
-    for (const MapPlan::Object& giver : readObjects(home, "renwu"))
+    for (const MapPlan::Object& giver : readObjects(home, "renwu")) {
         homeGivers_.insert(giver.id);
+    }
 }
 
 std::string_view SensiblePlayer::doNextChore() {
@@ -89,29 +90,37 @@ bool SensiblePlayer::searchFirstRoom() {
 bool SensiblePlayer::findCamp() {
     constexpr int kGuideChain = 1;
     const auto doing = game().tasks().getDoingTaskList();
-    if (std::find(doing.begin(), doing.end(), &game().data().task.at(kGuideChain)) == doing.end())
+    if (std::find(doing.begin(), doing.end(), &game().data().task.at(kGuideChain)) == doing.end()) {
         return false;
+    }
     traveller_.goToCamp();
     return true;
 }
 
 bool SensiblePlayer::wearNewGear() {
-    if (isTideNear())
-        for (const auto [member, id] : kTideGuns)
-            if (handOver(member, id))
+    if (isTideNear()) {
+        for (const auto [member, id] : kTideGuns) {
+            if (handOver(member, id)) {
                 return true;
-    for (const auto [member, id] : kHomeMadeGear)
-        if (!wears(member, kHuntingRifle) && handOver(member, id))
+            }
+        }
+    }
+    for (const auto [member, id] : kHomeMadeGear) {
+        if (!wears(member, kHuntingRifle) && handOver(member, id)) {
             return true;
+        }
+    }
     return false;
 }
 
 bool SensiblePlayer::handOver(std::size_t member, int id) {
     const Supply supply = traveller_.isInCamp() ? Supply::packAndWarehouse : Supply::pack;
-    if (wears(member, id) || stockOf(game(), id, supply) == 0 || game().pack().freeGrids() < kCrampedGrids)
+    if (wears(member, id) || stockOf(game(), id, supply) == 0 || game().pack().freeGrids() < kCrampedGrids) {
         return false;
-    if (game().pack().getDataNumForId(id) == 0)
+    }
+    if (game().pack().getDataNumForId(id) == 0) {
         steward_.fetch({{id, 1}});
+    }
     packer_.wear(member, id);
     return true;
 }
@@ -121,8 +130,9 @@ bool SensiblePlayer::runCampErrand() {
 }
 
 bool SensiblePlayer::fillBelts() {
-    if (!isTideNear() || !traveller_.isInCamp() || game().pack().freeGrids() == 0)
+    if (!isTideNear() || !traveller_.isInCamp() || game().pack().freeGrids() == 0) {
         return false;
+    }
     for (const auto [member, id] : kTideBelts) {
         const int units =
             std::min(stockOf(game(), id, Supply::packAndWarehouse), game().tables().GItemData.at(id).backpack_stacking);
@@ -140,33 +150,40 @@ bool SensiblePlayer::awaitTide() {
 }
 
 bool SensiblePlayer::bringLoadHome() {
-    if (traveller_.isInCamp() || game().pack().freeGrids() >= kCrampedGrids || CampRoutine{session_}.ballast().empty())
+    if (traveller_.isInCamp() || game().pack().freeGrids() >= kCrampedGrids ||
+        CampRoutine{session_}.ballast().empty()) {
         return false;
+    }
     traveller_.goToCamp();
     return true;
 }
 
 bool SensiblePlayer::forageIfShort() {
-    for (const Need& need : {kThirst, kHunger})
-        if (need.pointsIn(game().tables(), game().pack()) < kShortPoints && supplier_.forage(need, kDayPoints))
+    for (const Need& need : {kThirst, kHunger}) {
+        if (need.pointsIn(game().tables(), game().pack()) < kShortPoints && supplier_.forage(need, kDayPoints)) {
             return true;
+        }
+    }
     return false;
 }
 
 bool SensiblePlayer::rest() {
     const int hour = game().clock().getCurTime().hour;
-    if (hour >= kBedHour || hour < kRisingHour)
+    if (hour >= kBedHour || hour < kRisingHour) {
         return sleepInCamp((kRisingHour + 24 - hour) % 24);
+    }
     return weakestShare() < kHurtShare && sleepInCamp(kHealingHours);
 }
 
 bool SensiblePlayer::sleepInCamp(int hours) {
-    if (whyNoSleep(game()))
+    if (whyNoSleep(game())) {
         return false;
-    if (traveller_.isInCamp())
+    }
+    if (traveller_.isInCamp()) {
         steward_.sleep(hours);
-    else
+    } else {
         traveller_.goToCamp();
+    }
     return true;
 }
 
@@ -185,12 +202,15 @@ bool SensiblePlayer::helpSurvivors() {
 bool SensiblePlayer::canAnswer(const TaskProgress& chain) const {
     const TaskRow& row = game().tables().GTaskData.at(chain.curTaskId);
     const bool isOffered = chain.curState == TASK_STATE::unAccept;
-    if (row.target == TaskTarget::holdItems)
+    if (row.target == TaskTarget::holdItems) {
         return canPay(game(), row.targetnum, Supply::pack);
-    if (row.target == TaskTarget::killMonsters)
+    }
+    if (row.target == TaskTarget::killMonsters) {
         return isOffered || game().data().noteKill >= row.targetnum.at(0).num;
-    if (row.target == TaskTarget::winBattle && isOffered)
+    }
+    if (row.target == TaskTarget::winBattle && isOffered) {
         return hitPointsOf(game().tables(), game().tables().GEnemy_groupData.at(row.battleid.value())) <= courage();
+    }
     return true;
 }
 
@@ -200,43 +220,52 @@ bool SensiblePlayer::cook() {
 
 bool SensiblePlayer::search() {
     const std::vector<Place> places = unsearchedPlaces(game());
-    if (places.empty() || game().pack().freeGrids() < kCrampedGrids)
+    if (places.empty() || game().pack().freeGrids() < kCrampedGrids) {
         return false;
+    }
     traveller_.search(traveller_.nearest(places));
     return true;
 }
 
 bool SensiblePlayer::makeGear() {
-    if (supplier_.obtain({kSaw, 1}))
+    if (supplier_.obtain({kSaw, 1})) {
         return true;
-    for (const auto [member, id] : kHomeMadeGear)
-        if (!wears(member, id) && supplier_.obtain({id, 1}))
+    }
+    for (const auto [member, id] : kHomeMadeGear) {
+        if (!wears(member, id) && supplier_.obtain({id, 1})) {
             return true;
+        }
+    }
     return false;
 }
 
 bool SensiblePlayer::hunt() {
     const std::vector<Place> groups = groupsUpTo(game(), courage());
-    if (groups.empty())
+    if (groups.empty()) {
         return false;
+    }
     traveller_.goTo(traveller_.nearest(groups));
     return true;
 }
 
 bool SensiblePlayer::layInProvisions() {
     const int fullBottles = stockOf(game(), kBottledWater, Supply::packAndWarehouse);
-    if (supplier_.obtain({kBottle, kBottlesWanted - fullBottles}))
+    if (supplier_.obtain({kBottle, kBottlesWanted - fullBottles})) {
         return true;
-    for (const Need& need : {kThirst, kHunger})
-        if (need.pointsIn(game().tables(), game().pack()) < kDayPoints && supplier_.forage(need, kPlentyPoints))
+    }
+    for (const Need& need : {kThirst, kHunger}) {
+        if (need.pointsIn(game().tables(), game().pack()) < kDayPoints && supplier_.forage(need, kPlentyPoints)) {
             return true;
+        }
+    }
     return false;
 }
 
 bool SensiblePlayer::idle() {
     const int hoursToWatch = (minutesToTide(game()) - kTideWatchMinutes) / game().clock().getPreHourSecondNum() + 1;
-    if (!sleepInCamp(std::clamp(hoursToWatch, 1, kIdleHours)))
+    if (!sleepInCamp(std::clamp(hoursToWatch, 1, kIdleHours))) {
         traveller_.pace();
+    }
     return true;
 }
 
@@ -246,15 +275,17 @@ bool SensiblePlayer::wears(std::size_t member, int id) const {
 }
 
 int SensiblePlayer::courage() const {
-    if (weakestShare() < kFitShare)
+    if (weakestShare() < kFitShare) {
         return 0;
+    }
     return wears(kRanger, kSpikedClub) && wears(kRanger, kHardHat) ? kCourageInGear : kCourageInKit;
 }
 
 double SensiblePlayer::weakestShare() const {
     double least = 1;
-    for (const RoleData& member : game().party().getFightRoleData())
+    for (const RoleData& member : game().party().getFightRoleData()) {
         least = std::min(least, member.getAttribute().hp / member.getAttribute().fullhp);
+    }
     return least;
 }
 

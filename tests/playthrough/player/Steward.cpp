@@ -7,8 +7,9 @@ namespace tolvane {
 
 void Steward::store(const std::vector<int>& ids) {
     session_.tap("warehouse");
-    for (const int id : ids)
+    for (const int id : ids) {
         tapItem(session_, "packGrid", id);
+    }
     session_.tap("closeBtn");
 }
 
@@ -55,8 +56,9 @@ void Steward::stockKitchen(IdCount goods) {
 void Steward::sendExpedition(int missionId) {
     const std::string picture = "mission" + std::to_string(missionId);
     session_.tap("dispatch").tap("dispatch");
-    while (!session_.canTap(picture))
+    while (!session_.canTap(picture)) {
         session_.tap("rightBtn").wait(1);
+    }
     session_.tap(picture).tap("goBtn").tap("closeBtn");
 }
 
@@ -72,11 +74,13 @@ void Steward::postDefenders(int people) {
 
 void Steward::sleep(int hours) {
     session_.tap("housing");
-    for (int hour = 1; hour < hours; ++hour)
+    for (int hour = 1; hour < hours; ++hour) {
         session_.tap("addBtn");
+    }
     session_.tap("sleepBtn").waitUntil([this] { return !session_.shows("sleepCover"); });
-    if (session_.canTap("ok"))
+    if (session_.canTap("ok")) {
         session_.tap("ok").tap("closeBtn");
+    }
 }
 
 } // namespace tolvane

@@ -6,24 +6,30 @@ namespace tolvane {
 
 bool Supplier::obtain(IdCount wanted) {
     const auto isEnough = [&] { return stockAndOrders(wanted.id) >= wanted.num; };
-    if (isEnough())
+    if (isEnough()) {
         return false;
-    if (gather([&](int id) { return id == wanted.id ? 1 : 0; }, isEnough))
+    }
+    if (gather([&](int id) { return id == wanted.id ? 1 : 0; }, isEnough)) {
         return true;
+    }
     const FormulaRow* recipe = session_.game().tables().GMapMakeData.find(wanted.id);
-    if (recipe == nullptr)
+    if (recipe == nullptr) {
         return false;
-    for (const IdCount material : materialsOf(*recipe))
-        if (obtain(material))
+    }
+    for (const IdCount material : materialsOf(*recipe)) {
+        if (obtain(material)) {
             return true;
+        }
+    }
     return make(*recipe);
 }
 
 bool Supplier::make(const FormulaRow& recipe) {
     Game& game = session_.game();
     const int gridsNeeded = static_cast<int>(recipe.materials.size() + recipe.result_item.size());
-    if (!canPay(game, materialsOf(recipe), Supply::packAndWarehouse) || game.pack().freeGrids() < gridsNeeded)
+    if (!canPay(game, materialsOf(recipe), Supply::packAndWarehouse) || game.pack().freeGrids() < gridsNeeded) {
         return false;
+    }
     const bool campCanHelp = game.data().idlePeople >= recipe.use_pop &&
                              std::ssize(queueOf(game, recipe.use_room)) < queueLength(game, recipe.use_room);
     if (campCanHelp && traveller_.isInCamp()) {
@@ -50,24 +56,31 @@ bool Supplier::gather(const Worth& worth, const std::function<bool()>& isEnough)
     const auto worthIfItFits = [&](int id) { return game.pack().testAddData({id}, 1) == 0 ? worth(id) : 0; };
     const auto next = [&] { return isEnough() ? std::nullopt : bestSource(game, worthIfItFits); };
     const std::optional<Source> first = next();
-    if (!first)
+    if (!first) {
         return false;
-    if (!traveller_.goTo(first->place))
+    }
+    if (!traveller_.goTo(first->place)) {
         return true;
-    for (auto source = next(); source && source->point == first->point && session_.canTap("collect"); source = next())
+    }
+    for (auto source = next(); source && source->point == first->point && session_.canTap("collect"); source = next()) {
         traveller_.gather(source->tool);
-    if (session_.canTap("close"))
+    }
+    if (session_.canTap("close")) {
         session_.tap("close");
+    }
     return true;
 }
 
 int Supplier::stockAndOrders(int id) const {
     const Game& game = session_.game();
     int units = stockOf(game, id, Supply::packAndWarehouse);
-    for (const Building building : {Building::kitchen, Building::workshop})
-        for (const MakeQueueEntry& entry : queueOf(game, building))
-            for (const MakeQueueItem& item : entry)
+    for (const Building building : {Building::kitchen, Building::workshop}) {
+        for (const MakeQueueEntry& entry : queueOf(game, building)) {
+            for (const MakeQueueItem& item : entry) {
                 units += item.id == id ? item.num : 0;
+            }
+        }
+    }
     return units;
 }
 

@@ -8,8 +8,9 @@ namespace {
 
 int worthOfYield(const CollectionRow& row, const CollectionTool& tool, const Worth& worth) {
     int sum = 0;
-    for (const auto [id, num] : pairUp(row.item, tool.number))
+    for (const auto [id, num] : pairUp(row.item, tool.number)) {
         sum += worth(id) * num;
+    }
     return sum;
 }
 
@@ -19,11 +20,14 @@ std::vector<Place> unsearchedPlaces(const Game& game) {
     const auto& pages = game.data().mapEvent.pages;
     std::vector<Place> places;
     for (const auto& [map, page] : pages) {
-        for (const TreasureRecord& box : page.treasure.data)
+        for (const TreasureRecord& box : page.treasure.data) {
             places.push_back({map, "box", box.pos});
-        for (const ExitRecord& exit : page.chuanshong)
-            if (isInRoom(exit.mapName) && !pages.contains(exit.mapName))
+        }
+        for (const ExitRecord& exit : page.chuanshong) {
+            if (isInRoom(exit.mapName) && !pages.contains(exit.mapName)) {
                 places.push_back({exit.mapName});
+            }
+        }
     }
     return places;
 }
@@ -33,8 +37,9 @@ std::vector<Place> groupsUpTo(const Game& game, int hitPoints) {
     for (const auto& [map, page] : game.data().mapEvent.pages) {
         for (const ZombieRecord& record : page.zombie.data) {
             const EnemyGroupRow& group = game.tables().GEnemy_groupData.at(record.id);
-            if (group.stray_typ == StrayType::visible && hitPointsOf(game.tables(), group) <= hitPoints)
+            if (group.stray_typ == StrayType::visible && hitPointsOf(game.tables(), group) <= hitPoints) {
                 places.push_back({map, "zombie_" + std::to_string(group.id), record.pos});
+            }
         }
     }
     return places;
@@ -42,8 +47,9 @@ std::vector<Place> groupsUpTo(const Game& game, int hitPoints) {
 
 int hitPointsOf(const Tables& tables, const EnemyGroupRow& group) {
     int sum = 0;
-    for (const auto [kind, num] : pairUp(group.enemy_id, group.group_number))
+    for (const auto [kind, num] : pairUp(group.enemy_id, group.group_number)) {
         sum += tables.GEnemyData.at(kind).hp * num;
+    }
     return sum;
 }
 
@@ -57,8 +63,9 @@ std::optional<Source> bestSource(const Game& game, const Worth& worth) {
             const CollectionRow& row = game.tables().GCollectionData.at(point.id);
             for (int number = kBareHands; number <= CollectionRow::kLastTool; ++number) {
                 const std::optional<CollectionTool> tool = row.tool(number);
-                if (!tool || regrown.curStock == 0 || (tool->id && toolsInPack(game, row, number) == 0))
+                if (!tool || regrown.curStock == 0 || (tool->id && toolsInPack(game, row, number) == 0)) {
                     continue;
+                }
                 if (const int value = worthOfYield(row, *tool, worth); value > most) {
                     most = value;
                     best = Source{{map, "collect_" + std::to_string(point.id), point.pos}, &point, number};

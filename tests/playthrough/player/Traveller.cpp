@@ -21,9 +21,11 @@ constexpr int kMostGlances = 200;
 
 void Traveller::settle() {
     // A scene that has been asked for comes with the next frame.
-    for (int glances = 0; session_.step(2), !isGameOver_ && clearNextObstacle(); ++glances)
-        if (glances > kMostGlances)
+    for (int glances = 0; session_.step(2), !isGameOver_ && clearNextObstacle(); ++glances) {
+        if (glances > kMostGlances) {
             throw std::runtime_error{"the game takes no more input"};
+        }
+    }
 }
 
 bool Traveller::clearNextObstacle() {
@@ -57,8 +59,9 @@ bool Traveller::goTo(const Place& place) {
     for (const std::size_t before = upsets(); upsets() == before && !isGameOver_; settle()) {
         const std::string here = session_.game().mapEvents().curMapName();
         if (isInCamp()) {
-            if (place.button == "campsite")
+            if (place.button == "campsite") {
                 return true;
+            }
             session_.tap("outBtn").tap("go");
         } else if (here != place.map) {
             walkUpTo("exit_" + (here == kHome ? place.map : kHome), {});
@@ -80,8 +83,9 @@ void Traveller::pace() {
 bool Traveller::walkUpTo(const std::string& button, Vec2 pos) {
     std::vector<MapObject*> objects = session_.all<MapObject>();
     std::erase_if(objects, [&](const MapObject* object) { return object->btn().name() != button; });
-    if (objects.empty())
+    if (objects.empty()) {
         throw std::runtime_error{"the map has no " + button};
+    }
     MapObject* meant = *std::min_element(objects.begin(), objects.end(), [&](const Node* one, const Node* other) {
         return (one->position() - pos).length() < (other->position() - pos).length();
     });
@@ -96,8 +100,9 @@ Place Traveller::nearest(const std::vector<Place>& places) const {
     const Vec2 party = session_.game().party().getPlayerPos().value();
     // Whatever is on this map comes before anything behind a door that is as near.
     const auto distance = [&](const Place& place) {
-        if (place.map == here)
+        if (place.map == here) {
             return here == kHome ? (place.pos - party).length() : 0.0;
+        }
         return (outdoors(place.map, place.pos) - outdoors(here, party)).length() + 1;
     };
     return *std::min_element(places.begin(), places.end(),
@@ -106,26 +111,32 @@ Place Traveller::nearest(const std::vector<Place>& places) const {
 
 Vec2 Traveller::outdoors(const std::string& map, Vec2 pos) const {
     const auto& pages = session_.data().mapEvent.pages;
-    if (const auto home = pages.find(kHome); home != pages.end())
-        for (const ExitRecord& door : home->second.chuanshong)
-            if (door.mapName == map)
+    if (const auto home = pages.find(kHome); home != pages.end()) {
+        for (const ExitRecord& door : home->second.chuanshong) {
+            if (door.mapName == map) {
                 return {door.x, door.y};
+            }
+        }
+    }
     return pos;
 }
 
 void Traveller::search(const Place& place) {
-    if (goTo(place) && !place.button.empty())
+    if (goTo(place) && !place.button.empty()) {
         waitForBar(session_);
+    }
 }
 
 void Traveller::gather(int tool) {
     ++gatherings_;
-    if (tool != kBareHands)
+    if (tool != kBareHands) {
         session_.tap("tool" + std::to_string(tool));
+    }
     session_.tap("collect");
     waitForBar(session_);
-    if (session_.canTap("getAllBtn"))
+    if (session_.canTap("getAllBtn")) {
         takeLoot();
+    }
 }
 
 bool Traveller::isInCamp() const {

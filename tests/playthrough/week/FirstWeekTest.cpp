@@ -23,8 +23,9 @@ const RoleRecord& ranger(const GameData& data) {
 template <class Count>
 int overAllMaps(const GameData& data, const Count& count) {
     int sum = 0;
-    for (const auto& [name, page] : data.mapEvent.pages)
+    for (const auto& [name, page] : data.mapEvent.pages) {
         sum += static_cast<int>(count(page));
+    }
     return sum;
 }
 
@@ -46,8 +47,9 @@ int workedPoints(const GameData& data) {
 
 int unitsIn(const StoreRecord& store) {
     int units = 0;
-    for (const ItemStack& stack : store.data)
+    for (const ItemStack& stack : store.data) {
         units += stack.num;
+    }
     return units;
 }
 
@@ -114,12 +116,14 @@ TEST(FirstWeek, ASensiblePlayerGetsFromANewGameThroughTheFirstTide) {
         const std::string_view chore = player.doNextChore();
         SCOPED_TRACE(testing::Message{} << "day " << game.game().clock().getCurTime().day << ": " << chore);
         ASSERT_THAT(player.traveller().revivals(), testing::IsEmpty());
-        if (std::erase_if(ahead, [&](const Milestone& next) { return next.happened(before, game.data()); }) > 0)
+        if (std::erase_if(ahead, [&](const Milestone& next) { return next.happened(before, game.data()); }) > 0) {
             expectRestartLosesNothing(game);
+        }
     }
 
-    for (const Milestone& missed : ahead)
+    for (const Milestone& missed : ahead) {
         ADD_FAILURE() << "never happened: " << missed.name;
+    }
     const FightReport& tide = player.traveller().fights().back();
     EXPECT_TRUE(tide.against.isZombieTide);
     EXPECT_TRUE(tide.isWon);

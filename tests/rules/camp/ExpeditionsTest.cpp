@@ -54,8 +54,9 @@ TEST(Expeditions, SucceedAtTheirRateButNeverWhenShortOfSupplies) {
                                                          {120, 99, 11, 0, 0}}) {
         const ExpeditionRecord trip{.id = kHerbs, .people = 6, .food = food, .water = water, .successRate = rate};
         int successes = 0;
-        for (int roll = 0; roll < 1000; ++roll)
+        for (int roll = 0; roll < 1000; ++roll) {
             successes += reckon(game, trip).isSuccess ? 1 : 0;
+        }
         EXPECT_GE(successes, least) << rate;
         EXPECT_LE(successes, most) << rate;
     }

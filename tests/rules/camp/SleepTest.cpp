@@ -23,8 +23,9 @@ TEST(Sleep, IsRefusedForTheFirstMemberWithNoMoreThanThirtyPercent) {
 
 TEST(Sleep, RestoresEachHourUpToFullBeforeThatHoursLoss) {
     TestGame game;
-    for (RoleData& member : game.party().getFightRoleData())
+    for (RoleData& member : game.party().getFightRoleData()) {
         member.getAttribute().hp = member.getAttribute().mood = 10;
+    }
 
     const Rest hour = sleepFor(game, 1);
     EXPECT_EQ(hour.before[0].hp, 10);

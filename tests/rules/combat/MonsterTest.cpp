@@ -35,8 +35,9 @@ TEST(Monster, LivesAtExactlyZeroAndCountsForTheTaskWhenItDies) {
     Monster& monster = battle.spawn(TestBattle::kWalker, 40);
     const int id = monster.id;
     battle.send(battle.spawn(TestBattle::kFatty, 40).id, StateEnum::bomb{9999});
-    for (int blow = 0; blow < 10; ++blow)
+    for (int blow = 0; blow < 10; ++blow) {
         battle.send(id, StateEnum::hurt{11});
+    }
     battle.tick();
     EXPECT_FALSE(monster.isDead());
     EXPECT_EQ(battle.game.data().noteKill, 0);
@@ -184,13 +185,15 @@ TEST(Monster, FlinchesOnceForManyBlowsButNotWhileStunned) {
 
 TEST(DistanceList, IsFarthestFirstKeepsTiesInOrderAndForgetsTheUnlisted) {
     TestBattle battle{peaceful};
-    for (const int distance : {10, 30, 10, 20})
+    for (const int distance : {10, 30, 10, 20}) {
         battle.spawnDummy(distance);
+    }
     battle.send(battle->getEntityManager().createMons(TestBattle::kWalker, {540, 800}).id, StateEnum::bomb{999});
     battle.tick();
     std::vector<int> ids;
-    for (const auto& entry : battle->distances().getDistanceList())
+    for (const auto& entry : battle->distances().getDistanceList()) {
         ids.push_back(entry.id);
+    }
     EXPECT_THAT(ids, ElementsAre(7, 9, 6, 8));
 }
 

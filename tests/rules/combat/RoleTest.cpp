@@ -16,8 +16,9 @@ auto carrying(int id, int count) {
 }
 
 void fire(BulletLogic& weapons, int shots) {
-    while (shots-- > 0)
+    while (shots-- > 0) {
         EXPECT_TRUE(weapons.attack());
+    }
 }
 
 TEST(Role, StrikesAtItsWeaponsIntervalAndWithinItsReach) {

@@ -80,8 +80,9 @@ public:
 
     Battle::Standing tick(int ticks = 1) {
         Battle::Standing standing{};
-        while (ticks-- > 0)
+        while (ticks-- > 0) {
             standing = battle_->tick(1.0 / 60);
+        }
         return standing;
     }
 
@@ -91,8 +92,9 @@ public:
         for (int number = 1; number <= ticks; ++number) {
             const auto before = value();
             tick();
-            if (value() != before)
+            if (value() != before) {
                 changed.push_back(number);
+            }
         }
         return changed;
     }
@@ -125,8 +127,9 @@ private:
 
 /// No member ever strikes: none has the agility to swing a weapon.
 inline void peaceful(Game& game) {
-    for (RoleData& survivor : game.party().getFightRoleData())
+    for (RoleData& survivor : game.party().getFightRoleData()) {
         survivor.getAttribute().agile = 0;
+    }
 }
 
 /// Only the member in the front row strikes, with an agility of 10.

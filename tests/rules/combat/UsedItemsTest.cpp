@@ -38,8 +38,9 @@ TEST(Aiming, EachUseTypeHasItsOwnIdeaOfAHit) {
               {trap, onSecond, {}},
               {thrownAtPoint, nearEdge, nearEdge},
               {thrownAtPoint, besideBand, {}}};
-    for (const auto& [type, touch, aimed] : cases)
+    for (const auto& [type, touch, aimed] : cases) {
         EXPECT_EQ(aimedPoint(battle->getEntityManager(), itemOf(type), touch), aimed) << touch.x << ',' << touch.y;
+    }
 }
 
 TEST(PropItems, ABlastReachesItsBandOnTheNextTickAndIsGoneOnTheOneAfter) {
@@ -100,15 +101,18 @@ TEST(Tower, VolleysGrowWithTheDefendersAndOnlySixShotsAreHeard) {
     TestBattle battle{peaceful, defencePost(4, 21)};
     std::vector<Tower> towers = Tower::allOf(*battle);
     std::vector<int> volleys;
-    for (Tower& tower : towers)
+    volleys.reserve(towers.size());
+    for (Tower& tower : towers) {
         volleys.push_back(tower.startVolley());
+    }
     EXPECT_THAT(volleys, ElementsAre(11, 2, 1));
 
     towers[0].fire(); // lost
     const Monster& monster = battle.spawnDummy(45);
     towers[1].fire(); // out of range
-    for (int shot = 0; shot < 10; ++shot)
+    for (int shot = 0; shot < 10; ++shot) {
         towers[0].fire();
+    }
     EXPECT_EQ(battle.sounds.size(), 6u);
     EXPECT_EQ(monster.hp(), 2000 - 10 * *battle.game.tables().GEquipmentData.at(10202).atk);
     EXPECT_EQ(battle->getPropItemsDeal().size(), 0u);
@@ -118,8 +122,9 @@ TEST(Loot, IsRolledInOrderAndNeverEmpty) {
     EnemyGroupRow group{.item = {1040, 1041, 1066}, .drop_rate = {100, 0, 100}, .amount = {1, 2, 3}};
     Random random;
     std::set<int> fallbacks;
-    for (int roll = 0; roll < 300; ++roll)
+    for (int roll = 0; roll < 300; ++roll) {
         ASSERT_THAT(rollLoot(group, random), ElementsAre(ItemStack{1040, 1}, ItemStack{1066, 3}));
+    }
     group.drop_rate = {0, 0, 0};
     for (int roll = 0; roll < 50; ++roll) {
         const LootList loot = rollLoot(group, random);

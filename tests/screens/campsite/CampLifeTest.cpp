@@ -95,7 +95,7 @@ TEST(CampLife, TheKitchenFeedsTwoExpeditionsWhosePeopleRecoverADayAfterTheyAreBa
 }
 
 TEST(CampLife, EachBuildingIsUpgradedFromItsOwnScreenUntilItsTop) {
-    struct Case {
+    struct Case { // NOLINT(clang-analyzer-optin.performance.Padding): its fields read as a case does.
         Building building;
         std::vector<const char*> way;
         const char *figure, *upgraded;

@@ -14,7 +14,7 @@ void stockUpFor(Game& game, Building building) {
 }
 
 TEST(UpGradeLayer, MeetsEachRefusalAndThenUpgradesEachBuilding) {
-    struct Case {
+    struct Case { // NOLINT(clang-analyzer-optin.performance.Padding): its fields read as a case does.
         Building building;
         const char *name, *unlocks, *missingPeople;
         int topLevel;
