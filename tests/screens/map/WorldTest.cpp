@@ -1,6 +1,7 @@
 #include "engine/graphics/TileMap.h"
 #include "engine/scene/TouchRouter.h"
 #include "engine/ui/Button.h"
+#include "rules/world/MapNames.h"
 #include "screens/map/MapObject.h"
 #include "screens/map/ReadTiledMap.h"
 #include "screens/map/TaskBtn.h"
@@ -85,10 +86,22 @@ std::vector<bool> floorPlan(const WalkMap& map) {
     return plan;
 }
 
+/// Where a building's back walls stand: the outline that tells one interior's floor plan from another's.
+std::vector<bool> shell(const TileMapData& map) {
+    std::vector<bool> walls;
+    for (int row = 0; row < map.rows; ++row) {
+        for (int column = 0; column < map.columns; ++column) {
+            walls.push_back(map.hasTile("back walls", column, row));
+        }
+    }
+    return walls;
+}
+
 /// What a tour of every map that can be reached from the first room has found.
 struct Survey {
     std::map<std::string, MapPlan> plans;
     std::set<std::vector<bool>> floorPlans;
+    std::set<std::vector<bool>> shells;
     std::set<int> givers;
 
     void visit(Session& game) {
@@ -102,6 +115,9 @@ struct Survey {
 
         EXPECT_TRUE(source.rows % 2 == 0 && source.rows >= 44 && source.columns >= 7);
         EXPECT_TRUE(floorPlans.insert(floorPlan(map)).second);
+        if (isInRoom(name)) {
+            EXPECT_TRUE(shells.insert(shell(source)).second) << "its walls stand where another interior's do";
+        }
         expectShortestPaths(map, scene.partyTile());
         expectSafeArrivals(map, plan, scene.partyTile());
         for (const auto& [giver, tile] : readObjects(source, "renwu")) {
