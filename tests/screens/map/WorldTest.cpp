@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 
 // Checks the maps that ship with the game, each as its real scene builds it.
@@ -97,6 +98,26 @@ std::vector<bool> shell(const TileMapData& map) {
     return walls;
 }
 
+/// Paving looks walkable, so an interior's paved tile is, unless something stands on it.
+void expectPavingToBeWalkable(const TileMapData& source, const WalkMap& map) {
+    const auto layerCalled = [&](std::string_view name) -> const TileMapData::Layer& {
+        return *std::ranges::find(source.layers, name, &TileMapData::Layer::name);
+    };
+    const auto standsOn = [&](int index) {
+        return std::ranges::any_of(source.layers, [&](const TileMapData::Layer& layer) {
+            return layer.name.starts_with("furniture") && layer.cells[index].tile != 0;
+        });
+    };
+    const TileMapData::Layer& floor = layerCalled("floor");
+    for (int index = 0; index < source.rows * source.columns; ++index) {
+        const unsigned tile = floor.cells[index].tile;
+        const TileCoord where{index % source.columns, index / source.columns};
+        if (tile != 0 && source.tiles.at(tile).picture.ends_with("pavement.png") && !standsOn(index)) {
+            EXPECT_TRUE(map.isWalkable(where)) << "the paving at " << where.x << "," << where.y;
+        }
+    }
+}
+
 /// What a tour of every map that can be reached from the first room has found.
 struct Survey {
     std::map<std::string, MapPlan> plans;
@@ -117,6 +138,7 @@ struct Survey {
         EXPECT_TRUE(floorPlans.insert(floorPlan(map)).second);
         if (isInRoom(name)) {
             EXPECT_TRUE(shells.insert(shell(source)).second) << "its walls stand where another interior's do";
+            expectPavingToBeWalkable(source, map);
         }
         expectShortestPaths(map, scene.partyTile());
         expectSafeArrivals(map, plan, scene.partyTile());
