@@ -1,6 +1,7 @@
 #include "engine/graphics/TileMap.h"
 #include "engine/scene/TouchRouter.h"
 #include "engine/ui/Button.h"
+#include "rules/world/MapNames.h"
 #include "screens/map/MapObject.h"
 #include "screens/map/ReadTiledMap.h"
 #include "screens/map/TaskBtn.h"
@@ -8,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 
 // Checks the maps that ship with the game, each as its real scene builds it.
@@ -85,10 +87,42 @@ std::vector<bool> floorPlan(const WalkMap& map) {
     return plan;
 }
 
+/// Where a building's back walls stand: the outline that tells one interior's floor plan from another's.
+std::vector<bool> shell(const TileMapData& map) {
+    std::vector<bool> walls;
+    for (int row = 0; row < map.rows; ++row) {
+        for (int column = 0; column < map.columns; ++column) {
+            walls.push_back(map.hasTile("back walls", column, row));
+        }
+    }
+    return walls;
+}
+
+/// Paving looks walkable, so an interior's paved tile is, unless something stands on it.
+void expectPavingToBeWalkable(const TileMapData& source, const WalkMap& map) {
+    const auto layerCalled = [&](std::string_view name) -> const TileMapData::Layer& {
+        return *std::ranges::find(source.layers, name, &TileMapData::Layer::name);
+    };
+    const auto standsOn = [&](int index) {
+        return std::ranges::any_of(source.layers, [&](const TileMapData::Layer& layer) {
+            return layer.name.starts_with("furniture") && layer.cells[index].tile != 0;
+        });
+    };
+    const TileMapData::Layer& floor = layerCalled("floor");
+    for (int index = 0; index < source.rows * source.columns; ++index) {
+        const unsigned tile = floor.cells[index].tile;
+        const TileCoord where{index % source.columns, index / source.columns};
+        if (tile != 0 && source.tiles.at(tile).picture.ends_with("pavement.png") && !standsOn(index)) {
+            EXPECT_TRUE(map.isWalkable(where)) << "the paving at " << where.x << "," << where.y;
+        }
+    }
+}
+
 /// What a tour of every map that can be reached from the first room has found.
 struct Survey {
     std::map<std::string, MapPlan> plans;
     std::set<std::vector<bool>> floorPlans;
+    std::set<std::vector<bool>> shells;
     std::set<int> givers;
 
     void visit(Session& game) {
@@ -102,6 +136,10 @@ struct Survey {
 
         EXPECT_TRUE(source.rows % 2 == 0 && source.rows >= 44 && source.columns >= 7);
         EXPECT_TRUE(floorPlans.insert(floorPlan(map)).second);
+        if (isInRoom(name)) {
+            EXPECT_TRUE(shells.insert(shell(source)).second) << "its walls stand where another interior's do";
+            expectPavingToBeWalkable(source, map);
+        }
         expectShortestPaths(map, scene.partyTile());
         expectSafeArrivals(map, plan, scene.partyTile());
         for (const auto& [giver, tile] : readObjects(source, "renwu")) {
