@@ -61,13 +61,10 @@ void PickUpUICtr::buildLootPages(PageView& pages, const ItemGrid::TouchHandler& 
 }
 
 void PickUpUICtr::showLoot(std::size_t index) {
-    // Most slots are empty, and must not outshine the loot.
-    constexpr double kEmptyOpacity = 0.3;
     ItemCell& slot = *slots_.at(index);
     if (index < loot_.size()) {
         slot.show(loot_[index], index);
     }
-    slot.setOpacity(slot.data() ? 1 : kEmptyOpacity);
 }
 
 void PickUpUICtr::showPack() {
