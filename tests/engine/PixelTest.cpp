@@ -3,6 +3,7 @@
 #include "engine/graphics/RenderTexture.h"
 #include "engine/ui/Panel.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace tolvane {
@@ -10,6 +11,7 @@ namespace {
 
 constexpr Color kRed{200, 40, 10};
 constexpr Color kBlue{0, 0, 255};
+constexpr Color kGreen{20, 160, 40};
 
 MATCHER_P(LooksLike, color, "") {
     *result_listener << +arg.r << ' ' << +arg.g << ' ' << +arg.b;
@@ -98,6 +100,25 @@ TEST_F(PixelTest, ACoveringNodeSparesWhatIsUnderItButNotWhatIsOverIt) {
     EXPECT_THAT(at(200, 200), LooksLike(kRed));
     cover.setVisible(false);
     EXPECT_THAT(at(800, 800), LooksLike(kBlue));
+}
+
+TEST_F(PixelTest, AFrameIsDrawnFromThePageOfItsSheetThatItLiesOn) {
+    const auto frame = [](const char* name, const char* page) {
+        return fmt::format("<key>{}</key><dict><key>rect</key><string>0,0,200,200</string><key>size</key><string>200,"
+                           "200</string><key>box</key><string>0,0,200,200</string><key>origin</key><string>0,0</string>"
+                           "{}</dict>",
+                           name, page);
+    };
+    write("paged.png", Pixels{200, 200, kGreen});
+    write("paged-1.png", Pixels{200, 200, kRed});
+    write("paged.plist", "<plist><dict><key>frames</key><dict>" + frame("first.png", "") +
+                             frame("second.png", "<key>page</key><string>1</string>") + "</dict></dict></plist>");
+    resources.loadSheet("paged");
+    scene.add<Sprite>("#second.png").setAnchor({0, 0}).setPosition({100, 100});
+    scene.add<Sprite>("#first.png").setAnchor({0, 0}).setPosition({500, 100});
+    EXPECT_THAT(at(200, 200), LooksLike(kRed));
+    EXPECT_THAT(at(600, 200), LooksLike(kGreen));
+    EXPECT_THAT(resources.problems(), testing::IsEmpty());
 }
 
 } // namespace

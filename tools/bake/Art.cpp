@@ -56,9 +56,14 @@ void writeSheet(const Path& plistName, const std::vector<const Frame*>& frames, 
     std::optional<Sheet> packed;
     const auto sheet = [&]() -> const Sheet& { return packed ? *packed : packed.emplace(packSheet(frames)); };
     try {
-        output.write(plistName, readFile(cache.fetch("plist " + inputs, [&] { return sheet().plist; })));
-        output.write(Path{plistName}.replace_extension(".png"),
-                     readFile(cache.fetch("png " + inputs, [&] { return sheet().png; })));
+        const std::string plist = readFile(cache.fetch("paged plist " + inputs, [&] { return sheet().plist; }));
+        output.write(plistName, plist);
+        for (int page = 0; page < pagesIn(plist); ++page) {
+            const Path png = Path{plistName}.replace_extension().concat(page == 0 ? "" : fmt::format("-{}", page));
+            output.write(Path{png}.concat(".png"), readFile(cache.fetch(fmt::format("png {} {}", page, inputs), [&] {
+                             return sheet().pages.at(static_cast<std::size_t>(page));
+                         })));
+        }
     } catch (const std::exception& error) {
         throw std::runtime_error{fmt::format("{}: {}", plistName.string(), error.what())};
     }

@@ -17,6 +17,8 @@ namespace {
 
 /// Big enough to be tapped, so that a missing picture doesn't lock the player in.
 constexpr Size kMissingPictureSize{128, 128};
+/// More than the largest sheet needs, and few enough that a damaged sheet can't ask for a flood of files.
+constexpr int kMostPages = 16;
 
 std::string_view withoutHash(std::string_view name) {
     return name.substr(name.starts_with('#') ? 1 : 0);
@@ -64,9 +66,9 @@ std::shared_ptr<Texture> Resources::texture(const std::string& file) {
     return known;
 }
 
-SpriteFrames Resources::readSheet(const std::string& plist, const std::string& png) {
+SpriteFrames Resources::readSheet(const std::string& file, const std::string& name) {
     SpriteFrames frames;
-    read(plist, [&](const std::string& text) {
+    read(file, [&](const std::string& text) {
         const auto document = xml::parse(text);
         for (const auto key : xml::property(document.child("plist").child("dict"), "frames").children("key")) {
             const auto field = [&](const char* name, std::size_t count) {
@@ -74,8 +76,10 @@ SpriteFrames Resources::readSheet(const std::string& plist, const std::string& p
             };
             const auto rect = field("rect", 4), size = field("size", 2), box = field("box", 4),
                        joint = field("origin", 2);
+            const pugi::xml_node page = xml::optionalProperty(key.next_sibling(), "page");
+            const auto onPage = pageOf(name, page ? static_cast<int>(xml::numbers(page.child_value(), 1)[0]) : 0);
             frames[key.child_value()] = {.name = key.child_value(),
-                                         .texture = texture(png),
+                                         .texture = onPage,
                                          .texels = {rect[0], rect[1], rect[2], rect[3]},
                                          .size = {size[0], size[1]},
                                          .box = {box[0], box[1], box[2], box[3]},
@@ -85,12 +89,25 @@ SpriteFrames Resources::readSheet(const std::string& plist, const std::string& p
     return frames;
 }
 
-void Resources::loadSheet(const std::string& name) {
-    if (sheets_.insert(name).second) {
-        frames_.merge(readSheet(name + ".plist", name + ".png"));
+std::shared_ptr<Texture> Resources::pageOf(const std::string& sheet, int page) {
+    auto& pages = sheets_[sheet];
+    if (page < 0 || page > kMostPages) {
+        throw Error{fmt::format("a frame is on page {}", page)};
     }
-    if (const auto found = textures_.find(name + ".png"); found != textures_.end()) {
-        want(found->second);
+    while (std::ssize(pages) <= page) {
+        const auto number = static_cast<int>(pages.size());
+        pages.push_back(texture(number == 0 ? sheet + ".png" : fmt::format("{}-{}.png", sheet, number)));
+    }
+    return pages[static_cast<std::size_t>(page)];
+}
+
+void Resources::loadSheet(const std::string& name) {
+    if (!sheets_.contains(name)) {
+        sheets_[name];
+        frames_.merge(readSheet(name + ".plist", name));
+    }
+    for (const auto& page : sheets_[name]) {
+        want(page);
     }
 }
 
@@ -150,8 +167,7 @@ std::shared_ptr<const SkeletonData> Resources::skeleton(const std::string& name)
     auto& known = skeletons_[name];
     if (!known) {
         read(name + ".json", [&](const std::string& text) {
-            known =
-                std::make_shared<SkeletonData>(SkeletonData::parse(text, readSheet(name + ".atlas", name + ".png")));
+            known = std::make_shared<SkeletonData>(SkeletonData::parse(text, readSheet(name + ".atlas", name)));
         });
     }
     return known;

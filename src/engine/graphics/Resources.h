@@ -19,7 +19,8 @@ public:
     explicit Resources(const Files& files);
     ~Resources();
 
-    /// Makes the frames of `name` + ".plist" and `name` + ".png" known by their names.
+    /// Makes the frames of `name` + ".plist" known by their names. They lie on `name` + ".png" and, in a big sheet, on
+    /// the further pages `name` + "-1.png", "-2.png" and so on, which are decoded side by side.
     void loadSheet(const std::string& name);
 
     /// Whether a loaded sheet has this frame.
@@ -54,13 +55,16 @@ public:
 
 private:
     [[nodiscard]] std::shared_ptr<Texture> texture(const std::string& file);
-    [[nodiscard]] SpriteFrames readSheet(const std::string& plist, const std::string& png);
+    /// The frames of a property list, which lie on the pages of `name`.
+    [[nodiscard]] SpriteFrames readSheet(const std::string& file, const std::string& name);
+    [[nodiscard]] std::shared_ptr<Texture> pageOf(const std::string& sheet, int page);
     [[nodiscard]] SpriteFrame readPicture(const std::string& file);
 
     const Files& files_;
     std::map<std::string, std::shared_ptr<Texture>> textures_;
     std::vector<std::shared_ptr<Texture>> wanted_;
-    std::set<std::string> sheets_;
+    /// The pages of each sheet that has been loaded.
+    std::map<std::string, std::vector<std::shared_ptr<Texture>>> sheets_;
     SpriteFrames frames_;
     SpriteFrames pictures_;
     std::map<std::string, std::unique_ptr<Font>> fonts_;

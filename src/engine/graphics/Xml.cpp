@@ -56,12 +56,19 @@ Color color(const char* text) {
 }
 
 pugi::xml_node property(pugi::xml_node dict, const char* key) {
+    if (const pugi::xml_node value = optionalProperty(dict, key)) {
+        return value;
+    }
+    throw Error{fmt::format(R"("{}" is missing)", key)};
+}
+
+pugi::xml_node optionalProperty(pugi::xml_node dict, const char* key) {
     for (const auto entry : dict.children("key")) {
         if (std::string_view{entry.child_value()} == key) {
             return entry.next_sibling();
         }
     }
-    throw Error{fmt::format(R"("{}" is missing)", key)};
+    return {};
 }
 
 } // namespace tolvane::xml

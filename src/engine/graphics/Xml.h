@@ -22,5 +22,7 @@ namespace tolvane::xml {
 
 /// The value under `key` in a property list's <dict>.
 [[nodiscard]] pugi::xml_node property(pugi::xml_node dict, const char* key);
+/// The same, or an empty node where there is none.
+[[nodiscard]] pugi::xml_node optionalProperty(pugi::xml_node dict, const char* key);
 
 } // namespace tolvane::xml

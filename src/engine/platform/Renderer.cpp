@@ -4,6 +4,7 @@
 #include "engine/platform/InBackground.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -28,6 +29,11 @@ SDL_BlendMode toSdl(Blend blend) {
 } // namespace
 
 Renderer::Renderer(SDL_Window* window, bool waitForDisplay) {
+    // Decoded pictures are large, short-lived and made on several threads. Left to itself the allocator would keep
+    // their memory in per-thread pools after they are uploaded, and the game would hold hundreds of megabytes that it
+    // no longer uses. Above a megabyte, memory goes back to the system when it is freed.
+    constexpr int kMostPooledBytes = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kMostPooledBytes);
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     const Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
