@@ -67,6 +67,7 @@ void undrawnTick(benchmark::State& state) {
         tide.game.step();
     }
     state.SetComplexityN(state.range());
+    state.SetLabel("target: at most 0.5 ms with 100 monsters, and growing about linearly");
 }
 BENCHMARK(undrawnTick)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 

@@ -5,6 +5,8 @@
 #include "screens/map/MapObject.h"
 #include "support/Explorer.h"
 
+#include <fmt/core.h>
+
 namespace tolvane {
 namespace {
 
@@ -41,7 +43,7 @@ void tapOnTheFarthestObject(benchmark::State& state) {
         benchmark::DoNotOptimize(map.pathNextTo(party, farthest));
     }
     state.counters["steps"] = static_cast<double>(map.pathNextTo(party, farthest).size() - 1);
-    state.counters["target_ms"] = kMostSearchMilliseconds;
+    state.SetLabel(fmt::format("target: at most {} ms", kMostSearchMilliseconds));
 }
 BENCHMARK(tapOnTheFarthestObject)->Unit(benchmark::kMillisecond);
 

@@ -54,6 +54,7 @@ void saveLateGame(benchmark::State& state) {
         game.save();
     }
     state.counters["bytes"] = static_cast<double>(toJson(game.data()).size());
+    state.SetLabel("target: at most 8 ms, the sync included");
 }
 BENCHMARK(saveLateGame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -62,6 +63,7 @@ void encodeLateGame(benchmark::State& state) {
     for ([[maybe_unused]] auto run : state) {
         benchmark::DoNotOptimize(toJson(data));
     }
+    state.SetLabel("the part of a save that isn't the disk's");
 }
 BENCHMARK(encodeLateGame)->Unit(benchmark::kMillisecond);
 
