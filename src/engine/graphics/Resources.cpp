@@ -91,7 +91,7 @@ SpriteFrames Resources::readSheet(const std::string& file, const std::string& na
 
 std::shared_ptr<Texture> Resources::pageOf(const std::string& sheet, int page) {
     auto& pages = sheets_[sheet];
-    if (page < 0 || page > kMostPages) {
+    if (page < 0 || page >= kMostPages) {
         throw Error{fmt::format("a frame is on page {}", page)};
     }
     while (std::ssize(pages) <= page) {
@@ -102,11 +102,10 @@ std::shared_ptr<Texture> Resources::pageOf(const std::string& sheet, int page) {
 }
 
 void Resources::loadSheet(const std::string& name) {
-    if (!sheets_.contains(name)) {
-        sheets_[name];
+    if (sheets_.try_emplace(name).second) {
         frames_.merge(readSheet(name + ".plist", name));
     }
-    for (const auto& page : sheets_[name]) {
+    for (const auto& page : sheets_.at(name)) {
         want(page);
     }
 }

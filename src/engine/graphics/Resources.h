@@ -63,7 +63,7 @@ private:
     const Files& files_;
     std::map<std::string, std::shared_ptr<Texture>> textures_;
     std::vector<std::shared_ptr<Texture>> wanted_;
-    /// The pages of each sheet that has been loaded.
+    /// The pages of each sheet and skeleton atlas that has been read.
     std::map<std::string, std::vector<std::shared_ptr<Texture>>> sheets_;
     SpriteFrames frames_;
     SpriteFrames pictures_;
