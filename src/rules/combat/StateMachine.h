@@ -15,8 +15,6 @@ public:
     void setGlobalState(State<Owner>& state) { global_ = &state; }
 
     [[nodiscard]] State<Owner>* getCurrentState() const { return current_; }
-    [[nodiscard]] State<Owner>* getPreviousState() const { return previous_; }
-    [[nodiscard]] State<Owner>* getGlobalState() const { return global_; }
     [[nodiscard]] bool isInState(const State<Owner>& state) const { return current_ == &state; }
 
     void Update() {
