@@ -24,6 +24,7 @@ int placePage(std::vector<stbrp_rect>& rects) {
         }
     }
     std::vector<stbrp_rect> trial;
+    trial.reserve(waiting.size());
     for (const stbrp_rect* rect : waiting) {
         trial.push_back(*rect);
     }
