@@ -26,12 +26,16 @@ int minutesLeft(const Game& game, const MakeQueueEntry& entry) {
     return std::max(0, entry.front().endTime - game.clock().getTime());
 }
 
-std::optional<MakeRefusal> queueRecipe(Game& game, Building building, const FormulaRow& recipe) {
-    if (!canPay(game, materialsOf(recipe), Supply::packAndWarehouse)) {
+std::optional<MakeRefusal> queueRecipe(Game& game, Building building, const FormulaRow& recipe, ChosenFrom chosenFrom) {
+    const bool hasMaterials = canPay(game, materialsOf(recipe), Supply::packAndWarehouse);
+    if (!hasMaterials && chosenFrom == ChosenFrom::allRecipes) {
         return MakeRefusal::materials;
     }
     if (game.data().idlePeople < recipe.use_pop) {
         return MakeRefusal::idlePeople;
+    }
+    if (!hasMaterials) {
+        return MakeRefusal::materials;
     }
     if (!hasRoomFor(game.pack(), productsOf(recipe))) {
         return MakeRefusal::packRoom;

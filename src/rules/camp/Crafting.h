@@ -16,8 +16,13 @@ enum class MakeRefusal { materials, idlePeople, packRoom, queueRoom, notDone };
 /// 0 once the entry is done.
 [[nodiscard]] int minutesLeft(const Game& game, const MakeQueueEntry& entry);
 
+/// Where a recipe was chosen. A list of only what can be made held the recipe when it was drawn, so the people are
+/// asked for before the materials, which may have left since.
+enum class ChosenFrom { allRecipes, makeableRecipes };
+
 /// Pays for a recipe, sets its people to work and adds it to the building's queue. Doesn't save.
-[[nodiscard]] std::optional<MakeRefusal> queueRecipe(Game& game, Building building, const FormulaRow& recipe);
+[[nodiscard]] std::optional<MakeRefusal> queueRecipe(Game& game, Building building, const FormulaRow& recipe,
+                                                     ChosenFrom chosenFrom = ChosenFrom::allRecipes);
 
 /// Moves a finished entry's products to the pack and frees its people. Doesn't save.
 [[nodiscard]] std::optional<MakeRefusal> collectEntry(Game& game, Building building, std::size_t position);

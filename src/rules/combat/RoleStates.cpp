@@ -3,12 +3,12 @@
 #include "rules/Game.h"
 #include "rules/combat/Battle.h"
 
+#include <utility>
+
 namespace tolvane {
 namespace {
 
 constexpr double kPortraitLockSeconds = 1.1;
-/// Over within the step that heals.
-constexpr double kSingleHealSeconds = 0.001;
 
 } // namespace
 
@@ -69,14 +69,24 @@ void TreatmentState::Execute(Role& role) {
     if (treatment_.step().isDue) {
         role.hurt(-treatment_.amount());
     }
+    if (singleHeals_ != 0) {
+        role.hurt(-std::exchange(singleHeals_, 0));
+    }
 }
 
 bool TreatmentState::onMessage(Role& /*role*/, const EntityTelegram& telegram) {
     const auto* treat = telegram.as<StateEnum::treat>();
-    if (treat) {
-        treatment_.start(treat->treatment_time.value_or(kSingleHealSeconds), treat->treatment_effect);
+    if (treat == nullptr) {
+        return false;
     }
-    return treat != nullptr;
+    // Were a single heal a treatment of a moment, it would end a timed one that runs, before that one's second is up,
+    // and heal nothing.
+    if (treat->treatment_time) {
+        treatment_.start(*treat->treatment_time, treat->treatment_effect);
+    } else {
+        singleHeals_ += treat->treatment_effect;
+    }
+    return true;
 }
 
 void GlobalState::Execute(Role& role) {

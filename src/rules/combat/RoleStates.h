@@ -34,7 +34,8 @@ private:
     double aniTimeCount_ = 0;
 };
 
-/// Heals once, or once a second for a time.
+/// Heals once, or once a second for a time. A single heal comes on the next step beside a timed one, and leaves the
+/// timed one's clock and rhythm alone.
 class TreatmentState : public State<Role> {
 public:
     void Execute(Role& role) override;
@@ -42,6 +43,7 @@ public:
 
 private:
     TimedEffect treatment_{TimedEffect::LastStep::counts};
+    double singleHeals_ = 0; ///< hit points still to come on the next step
 };
 
 class GlobalState : public State<Role> {

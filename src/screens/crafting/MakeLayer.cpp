@@ -111,7 +111,8 @@ void MakeLayer::make() {
 }
 
 void MakeLayer::makeInQueue(Building building, const FormulaRow& recipe) {
-    if (const auto refusal = queueRecipe(game(), building, recipe)) {
+    const ChosenFrom chosenFrom = filter_.onlyMakeable ? ChosenFrom::makeableRecipes : ChosenFrom::allRecipes;
+    if (const auto refusal = queueRecipe(game(), building, recipe, chosenFrom)) {
         showPrompt(describe(*refusal));
         return;
     }

@@ -67,6 +67,16 @@ TEST(Role, HealsOnceOrOnceASecondUpToFull) {
     EXPECT_EQ(hp(), 120);
 }
 
+TEST(Role, ASingleHealDuringATimedOneHealsAndLeavesItsRhythmAlone) {
+    TestBattle battle{partyHp(40)};
+    const auto hp = [&] { return battle.hpOf(0); };
+    battle.send(1, StateEnum::treat{20, 3});
+    battle.tick(30);
+    battle.send(1, StateEnum::treat{10}); // in the middle of the timed heal's second
+    EXPECT_THAT(battle.ticksThatChange(hp, 200), ElementsAre(1, 32, 93)) << "the timed heals still come on 62 and 123";
+    EXPECT_EQ(hp(), 40 + 3 * 20 + 10);
+}
+
 TEST(Role, EveryBlowHurtsButThePortraitFinishesOneAnimationFirst) {
     TestBattle battle;
     for (const int ticks : {30, 40, 1}) {

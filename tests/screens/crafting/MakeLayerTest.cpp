@@ -179,5 +179,17 @@ TEST(MakeLayer, FollowsWhatTheStorageScreenDoesToThePack) {
     }
 }
 
+TEST(MakeLayer, AFilteredListAsksForPeopleBeforeTheMaterialsThatHaveLeftSince) {
+    Session game{saveWith(atCampsite, idlePeople(0), holding({{kGreens, 4}, {kBottledWater, 1}}))};
+    game.tap("kitchen").tap(cell(kSoup));
+    game.tap("stroage").tap(cell(kGreens)).tap("storage").tap("closeBtn");
+    const std::string before = toJson(game.game().data());
+    game.tap("make");
+    EXPECT_EQ(game.prompt(), "没有空闲人口供使用");
+    game.tap("show").tap("make");
+    EXPECT_EQ(game.prompt(), "材料不足") << "the whole list is asked for the materials first";
+    EXPECT_EQ(toJson(game.game().data()), before);
+}
+
 } // namespace
 } // namespace tolvane
