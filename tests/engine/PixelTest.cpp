@@ -121,5 +121,23 @@ TEST_F(PixelTest, AFrameIsDrawnFromThePageOfItsSheetThatItLiesOn) {
     EXPECT_THAT(resources.problems(), testing::IsEmpty());
 }
 
+TEST_F(PixelTest, AWideWindowShowsTheDesignAreaUnstretchedAndScreenshotsHoldOnlyIt) {
+    player.setWindowSize({960, 540});
+    place(scene.add<Sprite>("red.png"));
+    const Pixels shot = player.screenshot();
+    ASSERT_EQ(shot.width, 304);
+    ASSERT_EQ(shot.height, 540);
+    // A square of 200 design units is as wide as it is high.
+    const auto shown = [&](double x, double y) {
+        const double pixelsPerUnit = shot.height / kScreenSize.height;
+        return shot.at(static_cast<int>(x * pixelsPerUnit), static_cast<int>((kScreenSize.height - y) * pixelsPerUnit));
+    };
+    EXPECT_THAT(shown(110, 110), LooksLike(kRed));
+    EXPECT_THAT(shown(290, 290), LooksLike(kRed));
+    EXPECT_THAT(shown(310, 200), LooksLike(kBlue));
+    EXPECT_THAT(shown(200, 310), LooksLike(kBlue));
+    EXPECT_THAT(shown(1075, 1915), LooksLike(kBlue));
+}
+
 } // namespace
 } // namespace tolvane

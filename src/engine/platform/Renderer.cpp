@@ -48,7 +48,7 @@ Renderer::Renderer(SDL_Window* window, bool waitForDisplay) {
 void Renderer::beginFrame() {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-    outputPixels_ = {static_cast<double>(width), static_cast<double>(height)};
+    picture_ = Letterbox::fitting({static_cast<double>(width), static_cast<double>(height)});
     setClip(std::nullopt);
     clear(kBlack);
 }
@@ -87,8 +87,8 @@ void Renderer::fill(std::span<const Vertex> polygon, Texture* texture, Color col
     std::array<SDL_Vertex, kMostCorners> corners;
     for (std::size_t i = 0; i < polygon.size(); ++i) {
         const auto& [position, texel] = polygon[i];
-        corners[i] = {{static_cast<float>(position.x * outputPixels_.width / kScreenSize.width),
-                       static_cast<float>((1 - position.y / kScreenSize.height) * outputPixels_.height)},
+        const Vec2 pixel = picture_.toOutput(position);
+        corners[i] = {{static_cast<float>(pixel.x), static_cast<float>(pixel.y)},
                       {r, g, b, a},
                       {std::clamp(static_cast<float>(texel.x / texels.width), 0.0F, 1.0F),
                        std::clamp(static_cast<float>(texel.y / texels.height), 0.0F, 1.0F)}};
@@ -100,15 +100,23 @@ void Renderer::fill(std::span<const Vertex> polygon, Texture* texture, Color col
 void Renderer::setClip(const std::optional<Rect>& clip) {
     clip_ = clip;
     const Rect area = visibleArea();
-    const auto column = [&](double x) {
-        return static_cast<int>(std::lround(x / kScreenSize.width * outputPixels_.width));
+    const auto corner = [&](double x, double y) {
+        const Vec2 pixel = picture_.toOutput({x, y});
+        return SDL_Point{static_cast<int>(std::lround(pixel.x)), static_cast<int>(std::lround(pixel.y))};
     };
-    const auto row = [&](double y) {
-        return static_cast<int>(std::lround((1 - y / kScreenSize.height) * outputPixels_.height));
-    };
-    const SDL_Rect pixels{column(area.x), row(area.top()), std::max(column(area.right()) - column(area.x), 1),
-                          std::max(row(area.y) - row(area.top()), 1)};
-    SDL_RenderSetClipRect(renderer_.get(), clip ? &pixels : nullptr);
+    const SDL_Point topLeft = corner(area.x, area.top());
+    const SDL_Point bottomRight = corner(area.right(), area.y);
+    const SDL_Rect wanted{topLeft.x, topLeft.y, std::max(bottomRight.x - topLeft.x, 1),
+                          std::max(bottomRight.y - topLeft.y, 1)};
+    // Whatever reaches past the design area, such as the edge of a map, stays off the bars.
+    const SDL_Rect picture{static_cast<int>(picture_.left), static_cast<int>(picture_.top),
+                           static_cast<int>(picture_.width), static_cast<int>(picture_.height)};
+    SDL_Rect pixels{};
+    if (SDL_IntersectRect(&wanted, &picture, &pixels) == SDL_FALSE) {
+        // An empty rectangle would turn clipping off, so the one that shows nothing lies outside the output.
+        pixels = {-1, -1, 1, 1};
+    }
+    SDL_RenderSetClipRect(renderer_.get(), &pixels);
 }
 
 void Renderer::drawInto(Texture& target, Size pixels, Color background, const std::function<void()>& draw) {
@@ -116,13 +124,13 @@ void Renderer::drawInto(Texture& target, Size pixels, Color background, const st
         create(target, pixels, SDL_TEXTUREACCESS_TARGET);
     }
     SDL_Texture* outerTarget = SDL_GetRenderTarget(renderer_.get());
-    const Size outerPixels = std::exchange(outputPixels_, pixels);
+    const Letterbox outerPicture = std::exchange(picture_, {0, 0, pixels.width, pixels.height});
     const auto outerClip = std::exchange(clip_, std::nullopt);
     SDL_SetRenderTarget(renderer_.get(), target.uploaded_.get());
     clear(background);
     draw();
     SDL_SetRenderTarget(renderer_.get(), outerTarget);
-    outputPixels_ = outerPixels;
+    picture_ = outerPicture;
     setClip(outerClip);
 }
 
@@ -158,8 +166,9 @@ void Renderer::prepare(std::span<const std::shared_ptr<Texture>> textures) {
 }
 
 Pixels Renderer::readBack(std::optional<int> side) {
-    const SDL_Rect area{0, 0, side.value_or(static_cast<int>(outputPixels_.width)),
-                        side.value_or(static_cast<int>(outputPixels_.height))};
+    const SDL_Rect area{static_cast<int>(picture_.left), static_cast<int>(picture_.top),
+                        side.value_or(static_cast<int>(picture_.width)),
+                        side.value_or(static_cast<int>(picture_.height))};
     Pixels pixels{area.w, area.h};
     if (SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_RGBA32, pixels.colors.data(),
                              area.w * static_cast<int>(sizeof(Color))) != 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/Letterbox.h"
 #include "engine/platform/Texture.h"
 
 #include <optional>
@@ -27,7 +28,8 @@ struct Vertex {
     Vec2 texel;
 };
 
-/// Draws into a window. The design area is stretched over the whole of it.
+/// Draws into a window. The design area keeps its proportions: it fills the largest rectangle of them that fits, and
+/// what is left beside or above it stays dark. Drawn into a texture, it fills the whole texture.
 class Renderer {
 public:
     /// Throws if there is no renderer that can blend as the game needs.
@@ -39,7 +41,7 @@ public:
     /// Fills a convex polygon from the texture, or with plain colour if that is null.
     void fill(std::span<const Vertex> polygon, Texture* texture, Color color, Blend blend = {});
 
-    /// Nothing is drawn outside this part of the screen.
+    /// Nothing is drawn outside this part of the screen, nor ever outside the design area.
     void setClip(const std::optional<Rect>& clip);
     [[nodiscard]] const std::optional<Rect>& clip() const { return clip_; }
     [[nodiscard]] Rect visibleArea() const { return clip_.value_or(Rect{0, 0, kScreenSize.width, kScreenSize.height}); }
@@ -50,7 +52,8 @@ public:
     /// Decodes these textures side by side now, rather than one by one when they are first drawn.
     void prepare(std::span<const std::shared_ptr<Texture>> textures);
 
-    /// What has been drawn since `beginFrame`, or only the given square of pixels at its top left corner.
+    /// What has been drawn in the design area since `beginFrame`, or only the given square of pixels at its top left
+    /// corner. The bars aren't part of it.
     [[nodiscard]] Pixels readBack(std::optional<int> side = std::nullopt);
 
 private:
@@ -59,7 +62,8 @@ private:
     void clear(Color color);
 
     std::shared_ptr<SDL_Renderer> renderer_;
-    Size outputPixels_;
+    /// In pixels of the window, or of the texture that is drawn into.
+    Letterbox picture_;
     std::optional<Rect> clip_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/platform/Window.h"
 
 #include "engine/platform/Error.h"
+#include "engine/platform/Letterbox.h"
 
 #include <SDL.h>
 
@@ -69,26 +70,47 @@ Window::Window(Size pixels) : window_(openOffscreen(pixels)), renderer_(window_.
 
 std::optional<WindowEvent> Window::nextEvent() {
     using Kind = WindowEvent::Kind;
-    // SDL reports the first finger as the left mouse button.
-    const auto pointer = [this](Kind kind, double x, double y) {
-        int width = 1, height = 1;
+    // The mouse is measured in points, which are pixels only where the display isn't dense.
+    const auto picture = [this] {
+        int width = 0, height = 0;
         SDL_GetWindowSize(window_.get(), &width, &height);
-        return WindowEvent{kind,
-                           {std::clamp(x / width, 0.0, 1.0) * kScreenSize.width,
-                            std::clamp(1 - y / height, 0.0, 1.0) * kScreenSize.height}};
+        return Letterbox::fitting({static_cast<double>(width), static_cast<double>(height)});
+    };
+    // SDL reports the first finger as the left mouse button. A press on a bar is no touch, and nothing of it is passed
+    // on. A touch that began in the picture follows along its edge when it strays, so that it still ends.
+    const auto pointer = [&](Kind kind, double x, double y) -> std::optional<WindowEvent> {
+        const Letterbox shown = picture();
+        if (kind == Kind::pressed) {
+            isTouching_ = shown.shows({x, y});
+            if (!isTouching_) {
+                return std::nullopt;
+            }
+        } else {
+            if (!isTouching_) {
+                return std::nullopt;
+            }
+            isTouching_ = kind == Kind::dragged;
+        }
+        return WindowEvent{kind, shown.toDesign({x, y})};
     };
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) {
-                return pointer(event.type == SDL_MOUSEBUTTONDOWN ? Kind::pressed : Kind::released, event.button.x,
-                               event.button.y);
+            if (event.button.button != SDL_BUTTON_LEFT) {
+                break;
+            }
+            if (auto touch = pointer(event.type == SDL_MOUSEBUTTONDOWN ? Kind::pressed : Kind::released, event.button.x,
+                                     event.button.y)) {
+                return touch;
             }
             break;
         case SDL_MOUSEMOTION:
-            if ((event.motion.state & SDL_BUTTON_LMASK) != 0) {
-                return pointer(Kind::dragged, event.motion.x, event.motion.y);
+            if ((event.motion.state & SDL_BUTTON_LMASK) == 0) {
+                break;
+            }
+            if (auto touch = pointer(Kind::dragged, event.motion.x, event.motion.y)) {
+                return touch;
             }
             break;
         case SDL_WINDOWEVENT:

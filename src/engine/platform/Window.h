@@ -31,11 +31,14 @@ public:
 
     [[nodiscard]] Renderer& renderer() { return renderer_; }
 
+    /// A press on a bar beside the picture is left out, and so are the drags and the release that follow it.
     [[nodiscard]] std::optional<WindowEvent> nextEvent();
 
 private:
     std::shared_ptr<SDL_Window> window_;
     Renderer renderer_;
+    /// Whether the mouse was pressed in the picture and hasn't been let go.
+    bool isTouching_ = false;
 };
 
 } // namespace tolvane
