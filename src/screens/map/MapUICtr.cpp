@@ -4,7 +4,6 @@
 #include "rules/Game.h"
 #include "rules/world/MapNames.h"
 #include "screens/common/Rain.h"
-#include "screens/common/ZOrder.h"
 #include "screens/map/ConfirmLayer.h"
 
 namespace tolvane {
@@ -27,7 +26,7 @@ void MapUICtr::handleMessage(const UITelegram& telegram) {
     } else if (std::holds_alternative<func::updatMapTime>(msg)) {
         updateMapTime();
     } else if (const auto* question = std::get_if<func::showMoveOkBtn>(&msg)) {
-        rootNode_.addAt<ConfirmLayer>(kTopZ, kWalkLook, question->pos, question->callback);
+        ConfirmLayer::ask(rootNode_, kWalkLook, {.foot = question->pos, .head = question->under}, question->callback);
     }
 }
 
