@@ -64,6 +64,16 @@ void bubbleShots(Gallery& gallery) {
     }
 }
 
+/// The ranger has fallen, dry; the courier is starving.
+void partyShots(Gallery& gallery) {
+    Session game{saveWith(pastTheGuide, atTime(2, 10), arrivingAt("map_2.tmx", 1001), [](Game& start) {
+        start.party().getFightRoleDataForIndex(0).getAttribute().food = 0;
+        RoleAttributes& ranger = start.party().getFightRoleDataForIndex(1).getAttribute();
+        ranger.hp = ranger.food = ranger.water = 0;
+    })};
+    gallery.shoot(game, "fallen-and-starving");
+}
+
 void weatherShots(Gallery& gallery) {
     Session rain{saveWith(pastTheGuide, atTime(2, 10), arrivingAt("map_3.tmx", 1005), inTheRain)};
     gallery.shoot(rain.wait(3), "rain");
@@ -93,6 +103,7 @@ void mapShots(Gallery& gallery) {
     gallery.series("map-place", [&] { placeShots(gallery); });
     gallery.series("map-walk", [&] { walkShots(gallery); });
     gallery.series("map-bubble", [&] { bubbleShots(gallery); });
+    gallery.series("map-party", [&] { partyShots(gallery); });
     gallery.series("map-weather", [&] { weatherShots(gallery); });
     gallery.series("map-task", [&] { taskShots(gallery); });
 }

@@ -337,6 +337,32 @@ TEST(GameMapScene, StarvingOnTheWayEndsTheWalk) {
     EXPECT_EQ(game.find<Progress>("PlayerPanel3/bloodBar").percent(), 0);
 }
 
+TEST(GameMapScene, ThePanelsGreyAFallenMemberAndShowAnEmptyNeedAsDangerUntilItIsFilled) {
+    OnTheMap game{inPack(5008, 1), [](Game& start) {
+                      start.party().getFightRoleDataForIndex(0).getAttribute().food = 0;
+                      RoleAttributes& ranger = start.party().getFightRoleDataForIndex(1).getAttribute();
+                      ranger.hp = ranger.water = 0;
+                      RoleAttributes& student = start.party().getFightRoleDataForIndex(2).getAttribute();
+                      student.food = 1;
+                      student.preFoodDT = start.data().gameTime - student.food_down;
+                  }};
+    const auto isGrey = [&](const std::string& panel) { return game.find<Sprite>(panel + "/head").isGrey(); };
+    const auto isDanger = [&](const std::string& bar) {
+        return dynamic_cast<const Sprite&>(*game.find(bar).parent()).frameName() == "ui_trough_danger.png";
+    };
+    EXPECT_TRUE(isGrey("PlayerPanel2"));
+    EXPECT_FALSE(isGrey("PlayerPanel1") || isGrey("PlayerPanel3"));
+    EXPECT_TRUE(isDanger("PlayerPanel1/footBar") && isDanger("PlayerPanel2/waterBar"));
+    EXPECT_FALSE(isDanger("PlayerPanel1/waterBar") || isDanger("PlayerPanel3/footBar") ||
+                 isDanger("PlayerPanel2/bloodBar"));
+
+    game.tap("backpackBtn").tap("roleBtn1").tap("item5008").tap("Pack-Use").tap("closeBtn");
+    EXPECT_FALSE(isDanger("PlayerPanel1/footBar"));
+    // The last bite runs out on the way.
+    game.walkTo(game.tileAt(4));
+    EXPECT_TRUE(isDanger("PlayerPanel3/footBar"));
+}
+
 TEST(GameMapScene, NightFallsSlowlyButIsThereAtOnceOnANewMap) {
     OnTheMap game{atTime(1, 17, 30)};
     const auto darkness = [&] { return game.find<RenderTexture>("night").clearColor().a / 255.0; };
