@@ -1,5 +1,6 @@
 #include "Gallery.h"
 
+#include "engine/ui/Button.h"
 #include "screens/map/MapObject.h"
 #include "support/Explorer.h"
 
@@ -42,6 +43,37 @@ void walkShots(Gallery& gallery) {
     gallery.shoot(road, "travel");
 }
 
+/// The confirm buttons of a walk and of a task giver that stand at the edges of the screen and under the HUD.
+void bubbleShots(Gallery& gallery) {
+    const std::array<std::pair<const char*, Vec2>, 4> places{
+        {{"right", {1070, 900}}, {"left", {10, 900}}, {"under-tasks", {985, 1540}}, {"under-banner", {700, 1690}}}};
+    for (const bool isWalk : {false, true}) {
+        for (const auto& [where, point] : places) {
+            Session game{saveWith(pastTheGuide, atTime(2, 10), arrivingAt("map_2.tmx", 1001))};
+            Explorer party{game};
+            MapObject& giver = party.nearest("giver_101");
+            const TileCoord start = party.map().partyTile();
+            const TileCoord tile{start.x + 1, start.y + 7};
+            party.lookAt(start);
+            Node& tiledMap = *giver.parent();
+            const Vec2 from = isWalk ? party.map().screenPointOf(tile) : giver.btn().screenRect().centre();
+            tiledMap.setPosition(tiledMap.position() + point - from);
+            isWalk ? game.tapAt(point) : game.tap(giver.btn());
+            gallery.shoot(game, std::string{isWalk ? "walk-" : "giver-"} + where);
+        }
+    }
+}
+
+/// The ranger has fallen, dry; the courier is starving.
+void partyShots(Gallery& gallery) {
+    Session game{saveWith(pastTheGuide, atTime(2, 10), arrivingAt("map_2.tmx", 1001), [](Game& start) {
+        start.party().getFightRoleDataForIndex(0).getAttribute().food = 0;
+        RoleAttributes& ranger = start.party().getFightRoleDataForIndex(1).getAttribute();
+        ranger.hp = ranger.food = ranger.water = 0;
+    })};
+    gallery.shoot(game, "fallen-and-starving");
+}
+
 void weatherShots(Gallery& gallery) {
     Session rain{saveWith(pastTheGuide, atTime(2, 10), arrivingAt("map_3.tmx", 1005), inTheRain)};
     gallery.shoot(rain.wait(3), "rain");
@@ -70,6 +102,8 @@ void taskShots(Gallery& gallery) {
 void mapShots(Gallery& gallery) {
     gallery.series("map-place", [&] { placeShots(gallery); });
     gallery.series("map-walk", [&] { walkShots(gallery); });
+    gallery.series("map-bubble", [&] { bubbleShots(gallery); });
+    gallery.series("map-party", [&] { partyShots(gallery); });
     gallery.series("map-weather", [&] { weatherShots(gallery); });
     gallery.series("map-task", [&] { taskShots(gallery); });
 }

@@ -74,7 +74,8 @@ struct updatMapTime {};
 struct updateRoleProperty {};
 struct showMoveOkBtn {
     std::function<void(bool isConfirmed)> callback;
-    Vec2 pos;
+    Vec2 pos;   ///< the middle of the button's lower edge, over the tile
+    Vec2 under; ///< the middle of its upper edge, should there be no room over the tile
 };
 
 // The task markers.

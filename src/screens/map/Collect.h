@@ -13,8 +13,8 @@ public:
         : MapObject(stage, "collect_" + std::to_string(kind.id), kind.res, amberLook("#map_caiji.png")),
           sounds_(sounds) {}
 
-    void showOkBtn(Node& parent, ConfirmLayer::Answer answer) override {
-        MapObject::showOkBtn(parent, [this, answer = std::move(answer)](bool isConfirmed) {
+    void showOkBtn(Node& hud, ConfirmLayer::Answer answer) override {
+        MapObject::showOkBtn(hud, [this, answer = std::move(answer)](bool isConfirmed) {
             sounds_.playEffect("click");
             answer(isConfirmed);
         });

@@ -66,7 +66,7 @@ GameMapScene::GameMapScene(Stage& stage, Context& context, const Visit& visit)
       mapUICtr_(game_, hud_),
       mapFollowCtr_(tiledMap_, m_Player, walkMap_.grid()),
       dayNightEffect_(add<DayNightEffect>(game_.clock(), m_Player)),
-      walker_(context, walkMap_, m_Player, mapFollowCtr_, [this] { leaveFor(SceneName::MainScene); }) {
+      walker_(context, walkMap_, m_Player, mapFollowCtr_, hud_, [this] { leaveFor(SceneName::MainScene); }) {
     initEvent();
     initTouch();
     checkTask();

@@ -18,6 +18,8 @@ public:
     GameMapScene(Stage& stage, Context& context);
 
     [[nodiscard]] const WalkMap& walkMap() const { return walkMap_; }
+    /// The layout over the map: the dial, the party's panels and the buttons.
+    [[nodiscard]] Node& hud() const { return hud_; }
     [[nodiscard]] TileCoord partyTile() const;
     /// Where the middle of a tile is now. That may be off the screen.
     [[nodiscard]] Vec2 screenPointOf(TileCoord tile) const;

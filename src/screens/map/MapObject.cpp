@@ -2,7 +2,8 @@
 
 #include "engine/scene/Actions.h"
 #include "engine/ui/Button.h"
-#include "screens/common/ZOrder.h"
+
+#include <algorithm>
 
 namespace tolvane {
 namespace {
@@ -10,6 +11,8 @@ namespace {
 constexpr double kSecondsPerFrame = 13.0 / 60;
 constexpr int kEntranceFrames = 5;
 constexpr Vec2 kEntranceOffset{0, 30};
+/// Between the object and a confirm button that hangs under it.
+constexpr double kGapUnder = 6;
 
 } // namespace
 
@@ -19,9 +22,12 @@ MapObject::MapObject(Stage& stage, std::string buttonName, std::string_view fram
     btn_.setName(std::move(buttonName));
 }
 
-void MapObject::showOkBtn(Node& parent, ConfirmLayer::Answer answer) {
-    const Vec2 foot = toScreen({}) + Vec2{0, btn_.size().height + confirmGap_};
-    parent.addAt<ConfirmLayer>(kTopZ, confirm_, foot, std::move(answer)).keepOnScreen();
+void MapObject::showOkBtn(Node& hud, ConfirmLayer::Answer answer) {
+    const Vec2 place = toScreen({});
+    const double lowest = std::min(place.y, btn_.screenRect().y);
+    const ConfirmSpot spot{.foot = place + Vec2{0, btn_.size().height + confirmGap_},
+                           .head = {place.x, lowest - kGapUnder}};
+    ConfirmLayer::ask(hud, confirm_, spot, std::move(answer));
 }
 
 Sprite& MapObject::addLoop(std::string_view restingFrame, const std::string& prefix, int frames) {

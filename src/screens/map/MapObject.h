@@ -16,8 +16,8 @@ public:
         return grid.vornPosToIsometricStaggeredCoord(position());
     }
 
-    /// Asks above the object whether to walk to it. `parent` fills the screen.
-    virtual void showOkBtn(Node& parent, ConfirmLayer::Answer answer);
+    /// Asks above the object, or under it where the map's HUD leaves no room above, whether to walk to it.
+    virtual void showOkBtn(Node& hud, ConfirmLayer::Answer answer);
 
 protected:
     /// The confirm button stands `confirmGap` higher above the object than the object's own button is high.

@@ -17,7 +17,7 @@ constexpr const char* kShieldName = "shieldLayer";
 
 } // namespace
 
-MapWalker::MapWalker(Context& context, const WalkMap& map, Player& token, MapFollowCtr& camera,
+MapWalker::MapWalker(Context& context, const WalkMap& map, Player& token, MapFollowCtr& camera, Node& hud,
                      std::function<void()> onEncounter)
     : context_(context),
       map_(map),
@@ -25,6 +25,7 @@ MapWalker::MapWalker(Context& context, const WalkMap& map, Player& token, MapFol
       tiledMap_(*token.parent()),
       scene_(*tiledMap_.parent()),
       camera_(camera),
+      hud_(hud),
       drawNode_(tiledMap_.addAt<PathOutline>(GM_DRAW, map.grid())),
       exploration_(context.game, map.grid()),
       onEncounter_(std::move(onEncounter)) {}
@@ -35,8 +36,11 @@ void MapWalker::moveToPoint(Vec2 point) {
     if (path.size() < 2) {
         return;
     }
-    const Vec2 foot = tiledMap_.toScreen(map_.grid().getPositionForStaggeredAt(goal));
-    context_.game.ui().dispatchMessage(receivers::MapUICtr, func::showMoveOkBtn{propose(std::move(path), {}), foot});
+    const Vec2 middle = map_.grid().getPositionForStaggeredAt(goal);
+    const Vec2 lowerCorner = middle - Vec2{0, map_.grid().GMapTileSize.height / 2};
+    context_.game.ui().dispatchMessage(
+        receivers::MapUICtr,
+        func::showMoveOkBtn{propose(std::move(path), {}), tiledMap_.toScreen(middle), tiledMap_.toScreen(lowerCorner)});
 }
 
 void MapWalker::eventMove(MapObject& object, Arrival action) {
@@ -44,7 +48,7 @@ void MapWalker::eventMove(MapObject& object, Arrival action) {
     if (path.size() == 1) {
         action();
     } else if (!path.empty()) {
-        object.showOkBtn(scene_, propose(std::move(path), std::move(action)));
+        object.showOkBtn(hud_, propose(std::move(path), std::move(action)));
     }
 }
 

@@ -17,8 +17,9 @@ class MapWalker {
 public:
     using Arrival = std::function<void()>;
 
-    /// The token stands in the tiled map, and that in the scene. `onEncounter` is called when a step meets zombies.
-    MapWalker(Context& context, const WalkMap& map, Player& token, MapFollowCtr& camera,
+    /// The token stands in the tiled map, and that in the scene, whose HUD is `hud`. `onEncounter` is called when a
+    /// step meets zombies.
+    MapWalker(Context& context, const WalkMap& map, Player& token, MapFollowCtr& camera, Node& hud,
               std::function<void()> onEncounter);
 
     /// Offers a walk to the tile under a point of the screen, if there is a way.
@@ -38,6 +39,7 @@ private:
     Node& tiledMap_;
     Node& scene_;
     MapFollowCtr& camera_;
+    Node& hud_;
     PathOutline& drawNode_;
     Exploration exploration_;
     std::function<void()> onEncounter_;

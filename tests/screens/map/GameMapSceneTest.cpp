@@ -144,6 +144,56 @@ TEST(GameMapScene, AnObjectsConfirmButtonStaysOnTheScreen) {
     EXPECT_EQ(confirmButtonAt(10).x, 0);
 }
 
+/// Widens `cover` to all that a widget of the HUD shows.
+void addCover(const Node& widget, std::optional<Rect>& cover) {
+    if (const Rect area = widget.screenRect(); area.width > 0 && area.height > 0) {
+        cover = cover ? enclosing(*cover, area) : area;
+    }
+    for (const Node* part : widget.children()) {
+        if (part->isVisible()) {
+            addCover(*part, cover);
+        }
+    }
+}
+
+TEST(GameMapScene, EveryConfirmButtonStandsWholeOnTheScreenClearOfTheHud) {
+    // Where the tile or the middle of the marker is brought before it is tapped.
+    const std::array<std::pair<const char*, Vec2>, 4> places{{{"at the right edge", {1070, 900}},
+                                                              {"at the left edge", {10, 900}},
+                                                              {"under the task button", {985, 1540}},
+                                                              {"under the tide banner", {700, 1690}}}};
+    const std::array hud{"timeCtr", "tade", "taskBtn", "PlayerPanel1", "PlayerPanel2", "PlayerPanel3", "dock"};
+
+    for (const bool isWalk : {false, true}) {
+        for (const auto& [where, point] : places) {
+            SCOPED_TRACE(std::string{isWalk ? "a walk " : "a task giver "} + where);
+            OnTheMap game{outsideTheFirstRoom, atTime(2, 10)};
+            MapObject& giver = game.nearest("giver_101");
+            const TileCoord tile = game.tileAt(3);
+            game.lookAt(game.map().partyTile());
+            Node& tiledMap = *giver.parent();
+            const Vec2 from = isWalk ? game.map().screenPointOf(tile) : giver.btn().screenRect().centre();
+            tiledMap.setPosition(tiledMap.position() + point - from);
+            isWalk ? game.tapAt(point) : game.tap(giver.btn());
+
+            const Rect button = game.find("okBtn").screenRect();
+            EXPECT_TRUE(button.x >= 0 && button.right() <= kScreenSize.width && button.y >= 0 &&
+                        button.top() <= kScreenSize.height);
+            for (const char* widget : hud) {
+                std::optional<Rect> cover;
+                addCover(game.find(widget), cover);
+                const Rect common = intersection(button, cover.value());
+                EXPECT_FALSE(common.width > 0 && common.height > 0) << widget;
+            }
+            const Vec2 nearest{std::clamp(point.x, button.x, button.right()),
+                               std::clamp(point.y, button.y, button.top())};
+            EXPECT_LT((nearest - point).length(), 120) << "it stands away from what it asks about";
+            game.tap("okBtn");
+            EXPECT_TRUE(game.shows("shieldLayer"));
+        }
+    }
+}
+
 TEST(GameMapScene, TheDockOpensItsScreensOverTheMap) {
     OnTheMap game;
     for (const char* button : {"backpackBtn", "makeBtn", "system"}) {
@@ -285,6 +335,32 @@ TEST(GameMapScene, StarvingOnTheWayEndsTheWalk) {
     EXPECT_EQ(game.all<ReliveLayer>().size(), 1);
     EXPECT_EQ(game.minutes(), start + 5);
     EXPECT_EQ(game.find<Progress>("PlayerPanel3/bloodBar").percent(), 0);
+}
+
+TEST(GameMapScene, ThePanelsGreyAFallenMemberAndShowAnEmptyNeedAsDangerUntilItIsFilled) {
+    OnTheMap game{inPack(5008, 1), [](Game& start) {
+                      start.party().getFightRoleDataForIndex(0).getAttribute().food = 0;
+                      RoleAttributes& ranger = start.party().getFightRoleDataForIndex(1).getAttribute();
+                      ranger.hp = ranger.water = 0;
+                      RoleAttributes& student = start.party().getFightRoleDataForIndex(2).getAttribute();
+                      student.food = 1;
+                      student.preFoodDT = start.data().gameTime - student.food_down;
+                  }};
+    const auto isGrey = [&](const std::string& panel) { return game.find<Sprite>(panel + "/head").isGrey(); };
+    const auto isDanger = [&](const std::string& bar) {
+        return dynamic_cast<const Sprite&>(*game.find(bar).parent()).frameName() == "ui_trough_danger.png";
+    };
+    EXPECT_TRUE(isGrey("PlayerPanel2"));
+    EXPECT_FALSE(isGrey("PlayerPanel1") || isGrey("PlayerPanel3"));
+    EXPECT_TRUE(isDanger("PlayerPanel1/footBar") && isDanger("PlayerPanel2/waterBar"));
+    EXPECT_FALSE(isDanger("PlayerPanel1/waterBar") || isDanger("PlayerPanel3/footBar") ||
+                 isDanger("PlayerPanel2/bloodBar"));
+
+    game.tap("backpackBtn").tap("roleBtn1").tap("item5008").tap("Pack-Use").tap("closeBtn");
+    EXPECT_FALSE(isDanger("PlayerPanel1/footBar"));
+    // The last bite runs out on the way.
+    game.walkTo(game.tileAt(4));
+    EXPECT_TRUE(isDanger("PlayerPanel3/footBar"));
 }
 
 TEST(GameMapScene, NightFallsSlowlyButIsThereAtOnceOnANewMap) {

@@ -73,7 +73,7 @@ void expectEveryObjectInReach(Session& game) {
         const Node* taker = TouchRouter::nodeAt(game.scene(), object->btn().screenRect().centre());
         EXPECT_TRUE(game.canTap(object->btn()))
             << "at " << tile.x << "," << tile.y << " it lies under " << (taker != nullptr ? taker->name() : "the edge");
-        object->showOkBtn(game.scene(), [](bool) {});
+        object->showOkBtn(party.map().hud(), [](bool) {});
         EXPECT_LE(game.find("okBtn").screenRect().top(), kScreenSize.height);
         game.tapAt({1, 1});
     }
