@@ -53,6 +53,12 @@ const LoadOut kLastStand =
        {{kSniperRifle, kAlloyArmour, kRiotHelmet, kTacticalGloves, kArmyBoots, kTacticalBelt}, kFullBelt},
        {{kSubmachineGun, kSickle, kFlakJacket, kRiotHelmet, kTacticalGloves, kArmyBoots, kTacticalBelt}, kFullBelt}}},
      {{kPistolRounds, 300}, {kRifleRounds, 100}, {kMachineGunRounds, 800}}};
+
+/// The student wears the pistol in her second hand, behind the pan that she fights with.
+const LoadOut kNewcomer{{{{{kHuntingRifle}, {}},
+                          {{kCrowbar, kBaseballBat}, {{kGrenade, 3}}},
+                          {{kFryingPan, kPistol}, {}}}},
+                        {{kPistolRounds, 50}, {kRifleRounds, 14}}};
 // clang-format on
 
 /// By tide, from the first. Each later tide finds `kRecruits` more defenders, until the post is full.
@@ -124,6 +130,10 @@ const LoadOut& loadOutAfter(int tier) {
 
 const LoadOut& lastStandLoadOut() {
     return kLastStand;
+}
+
+const LoadOut& newcomerLoadOut() {
+    return kNewcomer;
 }
 
 void fitOut(Game& game, const LoadOut& loadOut) {

@@ -1,6 +1,5 @@
 #include "Trial.h"
 
-#include "playthrough/player/Fighter.h"
 #include "rules/Outfit.h"
 #include "screens/inventory/PickUpLayer.h"
 #include "support/Fighting.h"
@@ -20,15 +19,15 @@ int roundsIn(const BackpackData& pack) {
     return rounds;
 }
 
-Trial run(FightRecord against, const std::string& save, int seeds, const Tables& tables) {
+Trial run(FightRecord against, const std::string& save, int seeds, const FightPace& pace) {
     Trial trial{.fights = seeds};
-    Session session{save, tables};
+    Session session{save};
     for (int seed = 0; seed < seeds; ++seed) {
         session.saveFile.text = save;
         ++session.wallSeconds;
         const int rounds = roundsIn(session.restart().game().pack());
         startFight(session, against);
-        const FightReport fight = Fighter{session}.fight();
+        const FightReport fight = Fighter{session, pace}.fight();
         // The rounds leave the pack when the loot is laid out.
         session.waitUntil([&] { return !fight.isWon || session.shows<PickUpLayer>(); });
 
@@ -46,14 +45,13 @@ Trial run(FightRecord against, const std::string& save, int seeds, const Tables&
 } // namespace
 
 Trial Trial::ofFight(int groupId, const LoadOut& loadOut) {
-    return run({groupId}, saveWith(atCampsite, [&](Game& game) { fitOut(game, loadOut); }), kFightSeeds,
-               designTables());
+    return run({groupId}, saveWith(atCampsite, [&](Game& game) { fitOut(game, loadOut); }), kFightSeeds, kPractised);
 }
 
-Trial Trial::ofTide(int tide, const LoadOut& loadOut, const Readiness& camp, const Tables& tables) {
+Trial Trial::ofTide(int tide, const LoadOut& loadOut, const Readiness& camp, const FightPace& pace) {
     const std::string save =
         saveWith(atCampsite, defencePost(camp.postLevel, camp.defenders), [&](Game& game) { fitOut(game, loadOut); });
-    return run({tables.findTide(tide)->id, true}, save, kTideSeeds, tables);
+    return run({designTables().findTide(tide)->id, true}, save, kTideSeeds, pace);
 }
 
 std::string Trial::describe() const {

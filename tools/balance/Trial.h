@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LoadOuts.h"
+#include "playthrough/player/Fighter.h"
 #include "rules/tables/Tables.h"
 
 namespace tolvane {
@@ -9,7 +10,7 @@ namespace tolvane {
 struct Trial {
     [[nodiscard]] static Trial ofFight(int groupId, const LoadOut& loadOut);
     [[nodiscard]] static Trial ofTide(int tide, const LoadOut& loadOut, const Readiness& camp,
-                                      const Tables& tables = designTables());
+                                      const FightPace& pace = kPractised);
 
     [[nodiscard]] bool isBeaten() const { return wins * 5 >= fights * 4; }
     [[nodiscard]] bool isLost() const { return wins * 5 <= fights; }

@@ -1,4 +1,5 @@
 #include "Sections.h"
+#include "Trial.h"
 #include "playthrough/player/CarelessPlayer.h"
 #include "playthrough/player/SensiblePlayer.h"
 
@@ -11,6 +12,8 @@ constexpr int kSeeds = 20, kSurvivorsWanted = 16;
 constexpr int kFirstWeekOver = 8, kFirstMonthOver = 29;
 constexpr int kMonthSeeds = 5;
 constexpr int kMostChores = 5000;
+/// A tide that costs less has not reached the party; one that costs more has nearly wiped it out.
+constexpr double kBiteHp = 30, kMostHpLost = 185;
 
 /// One game from its first frame.
 struct Life {
@@ -100,16 +103,23 @@ bool winsFirstTide(const Life& life) {
     return life.firstTide() != nullptr && life.firstTide()->isWon;
 }
 
-void reportSensibleWeek(Report& report) {
+std::string describeTide(int wins, int fights, double meanHpLost) {
+    return fmt::format("won {} of {}, for {:.0f} hp", wins, fights, meanHpLost);
+}
+
+std::string describeFirstTide(const Lives& lives) {
+    double hpLost = 0;
+    for (const Life& life : lives.all) {
+        hpLost += life.firstTide() ? life.firstTide()->hpLost / static_cast<double>(lives.all.size()) : 0;
+    }
+    return describeTide(lives.count(&winsFirstTide), static_cast<int>(lives.all.size()), hpLost);
+}
+
+void reportSensibleWeek(Report& report, const Lives& lives) {
     report.heading("The first week of a sensible player, who stays in the home district (medians over the seeds)");
-    const Lives lives = Lives::of<SensiblePlayer>(kSeeds, kFirstWeekOver);
-    for (const auto& [what, holds] : {std::pair{"alive on day 8", &survives},
-                                      {"without any revival", &neverFalls},
-                                      {"tide 1 won", &winsFirstTide}}) {
+    for (const auto& [what, holds] : {std::pair{"alive on day 8", &survives}, {"without any revival", &neverFalls}}) {
         report.figure(what, lives.outOfAll(lives.count(holds)), "16 or more", lives.count(holds) >= kSurvivorsWanted);
     }
-    report.note("hit points that tide 1 costs",
-                lives.spread([](const Life& life) { return life.firstTide() ? life.firstTide()->hpLost : 0; }));
     report.note("fights", lives.spread([](const Life& life) { return static_cast<double>(life.fights.size()); }));
     report.note("gatherings", lives.spread(&Life::gatherings));
     report.note("people rescued", lives.spread(&Life::people));
@@ -120,17 +130,32 @@ void reportSensibleWeek(Report& report) {
     report.note("minutes of play, without reading or thinking", lives.spread(&Life::playMinutes));
 }
 
-void reportCarelessWeek(Report& report) {
+void reportCarelessWeek(Report& report, const Lives& lives) {
     report.heading("The first week of one who never eats, gears up or prepares");
-    const Lives lives = Lives::of<CarelessPlayer>(kSeeds, kFirstMonthOver);
-    for (const auto& [what, holds] :
-         {std::pair{"alive on day 8 without a revival", &neverFalls}, {"tide 1 won", &winsFirstTide}}) {
-        report.figure(what, lives.outOfAll(lives.count(holds)), "none", lives.count(holds) == 0);
-    }
+    report.figure("alive on day 8 without a revival", lives.outOfAll(lives.count(&neverFalls)), "none",
+                  lives.count(&neverFalls) == 0);
     // Each revival fills every bar, which alone is good for two and a half days.
     report.note("alive on day 8 thanks to the three revivals", lives.outOfAll(lives.count(survives)));
     report.note("day of the first defeat", lives.spread([](const Life& life) { return life.revivals.at(0); }));
     report.note("day of the game's end", lives.spread(&Life::lastDay));
+}
+
+void reportFirstTide(Report& report, const Lives& sensible, const Lives& careless) {
+    report.heading("The first tide, at noon on day 7 (hit points lost are means)");
+    const int sensibleWins = sensible.count(&winsFirstTide);
+    report.figure("the sensible player", describeFirstTide(sensible), "won 16 in 20", sensibleWins >= kSurvivorsWanted);
+
+    const Trial newcomer = Trial::ofTide(1, newcomerLoadOut(), kNewcomerCamp, kNewcomer);
+    const bool isWonWithSomeLoss = newcomer.wins * kSeeds >= kSurvivorsWanted * newcomer.fights &&
+                                   newcomer.hpLost >= kBiteHp && newcomer.hpLost <= kMostHpLost;
+    report.figure("a newcomer: the README's guns, grenades on the ranger",
+                  describeTide(newcomer.wins, newcomer.fights, newcomer.hpLost), "won 16 in 20, for 30 to 185 hp",
+                  isWonWithSomeLoss);
+    const Trial watching = Trial::ofTide(1, newcomerLoadOut(), kNewcomerCamp, kOnlyWatching);
+    report.note("    the same newcomer, who only watches",
+                describeTide(watching.wins, watching.fights, watching.hpLost));
+
+    report.figure("the careless player", describeFirstTide(careless), "none", careless.count(&winsFirstTide) == 0);
 }
 
 void reportMonth(Report& report) {
@@ -144,8 +169,11 @@ void reportMonth(Report& report) {
 } // namespace
 
 void reportWeeks(Report& report) {
-    reportSensibleWeek(report);
-    reportCarelessWeek(report);
+    const Lives sensible = Lives::of<SensiblePlayer>(kSeeds, kFirstWeekOver);
+    reportSensibleWeek(report, sensible);
+    const Lives careless = Lives::of<CarelessPlayer>(kSeeds, kFirstMonthOver);
+    reportCarelessWeek(report, careless);
+    reportFirstTide(report, sensible, careless);
     reportMonth(report);
 }
 

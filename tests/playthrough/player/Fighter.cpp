@@ -8,8 +8,6 @@
 namespace tolvane {
 namespace {
 
-/// Between two looks at the fight.
-constexpr double kReactionSeconds = 0.7;
 constexpr double kLongestFightSeconds = 600;
 constexpr double kBadlyHurtShare = 0.5;
 /// A throw must do the harm of this many full hits.
@@ -22,7 +20,8 @@ double damageOf(const ItemRow& bomb) {
 
 } // namespace
 
-Fighter::Fighter(Session& session) : session_(session), scene_(dynamic_cast<MainScene&>(session.scene())) {
+Fighter::Fighter(Session& session, FightPace pace)
+    : session_(session), scene_(dynamic_cast<MainScene&>(session.scene())), pace_(pace) {
     report_.against = session.game().mapEvents().getFightZombieData().value();
     report_.day = session.game().clock().getCurTime().day;
 }
@@ -34,6 +33,9 @@ FightReport Fighter::fight() {
         countFrame();
     };
     for (double nextLook = 0; !scene_.isOver() && report_.seconds < kLongestFightSeconds; session_.step()) {
+        if (pace_.waitsForTheFirstBlow && report_.hpLost == 0) {
+            nextLook = report_.seconds + pace_.reactionSeconds;
+        }
         if (report_.seconds < nextLook) {
             continue;
         }
@@ -43,7 +45,7 @@ FightReport Fighter::fight() {
                 break;
             }
         }
-        nextLook = report_.seconds + kReactionSeconds;
+        nextLook = report_.seconds + pace_.reactionSeconds;
     }
     session_.aroundEachFrame = usualFrame;
     if (!scene_.isOver()) {

@@ -3,6 +3,7 @@
 #include "rules/tables/GoodsRows.h"
 #include "rules/world/MapEventManager.h"
 
+#include <limits>
 #include <string>
 
 namespace tolvane {
@@ -22,11 +23,25 @@ struct FightReport {
     int beltItemsUsed = 0;
 };
 
+/// How the player takes part in a fight.
+struct FightPace {
+    double reactionSeconds = 0.7; ///< between two looks at the fight
+    bool waitsForTheFirstBlow = false;
+};
+/// Who has played a few fights.
+inline constexpr FightPace kPractised{};
+/// Who meets a crowd for the first time: looks on until somebody is hurt, and then takes a while to find the belt, the
+/// item and the place to throw it.
+inline constexpr FightPace kNewcomer{.reactionSeconds = 3, .waitsForTheFirstBlow = true};
+/// Who never touches the fight.
+inline constexpr FightPace kOnlyWatching{.reactionSeconds = std::numeric_limits<double>::infinity(),
+                                         .waitsForTheFirstBlow = true};
+
 /// Plays a fight at a person's pace: heals whoever is badly hurt, throws at crowds and swaps a gun that has run dry.
 class Fighter {
 public:
     /// The fight scene must be running.
-    explicit Fighter(Session& session);
+    explicit Fighter(Session& session, FightPace pace = kPractised);
 
     /// Returns at the moment of the win or the defeat.
     FightReport fight();
@@ -49,6 +64,7 @@ private:
     MainScene& scene_;
     FightReport report_;
     std::array<double, kPartySize> lastHp_{};
+    FightPace pace_;
 };
 
 } // namespace tolvane
