@@ -1,4 +1,5 @@
 #include "engine/platform/Letterbox.h"
+#include "engine/platform/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,42 @@ TEST(LetterboxTest, ATouchIsTakenBackThroughThePictureAndABarIsNotPartOfIt) {
     const Vec2 inPixels = wide.toDesign({500, 200});
     EXPECT_NEAR(inPoints.x, inPixels.x, kScreenSize.height / 350);
     EXPECT_NEAR(inPoints.y, inPixels.y, kScreenSize.height / 350);
+}
+
+TEST(LetterboxTest, APressOnABarIsNoTouchAndATouchFromThePictureEndsWhereverItIsLetGo) {
+    using Kind = WindowEvent::Kind;
+    const Letterbox wide = Letterbox::fitting({1200, 700});
+    const Vec2 onABar{100, 350}, inThePicture{600, 350};
+    const struct {
+        Kind kind;
+        Vec2 point;
+        std::optional<Vec2> seen;
+    } steps[] = {
+        // Pressed on a bar: neither that press nor its drags and release reach the game.
+        {Kind::pressed, onABar, std::nullopt},
+        {Kind::dragged, inThePicture, std::nullopt},
+        {Kind::released, inThePicture, std::nullopt},
+        // Pressed in the picture: it strays onto the bar along the edge and ends there.
+        {Kind::pressed, inThePicture, kScreenCentre},
+        {Kind::dragged, onABar, Vec2{0, 960}},
+        {Kind::released, onABar, Vec2{0, 960}},
+        // Once let go, the mouse moves as it likes.
+        {Kind::dragged, inThePicture, std::nullopt},
+        // A touch that is still held when the window is minimised ends in the middle.
+        {Kind::pressed, inThePicture, kScreenCentre},
+    };
+    PictureTouch touch;
+    for (const auto& [kind, point, seen] : steps) {
+        const std::optional<WindowEvent> event = touch.follow(kind, point, wide);
+        ASSERT_EQ(event.has_value(), seen.has_value()) << static_cast<int>(kind) << " at " << point.x;
+        if (event) {
+            EXPECT_EQ(event->kind, kind);
+            EXPECT_EQ(event->position, *seen);
+        }
+    }
+    const std::optional<WindowEvent> end = touch.follow(Kind::released, {0, 0}, Letterbox::fitting({0, 0}));
+    ASSERT_TRUE(end.has_value());
+    EXPECT_EQ(end->position, kScreenCentre);
 }
 
 } // namespace

@@ -95,6 +95,17 @@ TEST_F(NodeTest, PointsConvertThroughAnchorScaleAndRotation) {
     EXPECT_NEAR((child.fromScreen(point) - Vec2{20, 5}).length(), 0, 1e-9);
 }
 
+TEST_F(NodeTest, TheDrawnAreaEnclosesWhatIsShownAndLeavesOutHiddenPartsAndBarePlaces) {
+    EXPECT_FALSE(node.drawnArea().has_value());
+    node.setPosition({100, 100}).setScale(2);
+    node.add<Node>().setSize({20, 10}).setPosition({-10, 0});
+    // A bare place counts only for what it holds.
+    node.add<Node>().setPosition({500, 500}).add<Node>().setSize({5, 5}).setPosition({-480, -480});
+    node.add<Node>().setSize({1000, 1000}).setVisible(false);
+    const Rect area = node.drawnArea().value();
+    EXPECT_EQ(area, (Rect{80, 100, 70, 50}));
+}
+
 TEST_F(NodeTest, TheLastSceneRequestedRunsFromTheNextFrameAndTheOldOneTakesNoMoreTouches) {
     const Handle<Node> old = player.scene().onPress([&] { events.emplace_back("touched"); });
     player.stage().replaceScene<Scene>().setName("first");

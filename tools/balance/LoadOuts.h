@@ -36,13 +36,12 @@ struct Readiness {
     int defenders = 0;
 };
 
+/// Tide 1 finds the level 1 post and the four defenders that the README asks for.
 [[nodiscard]] Readiness readinessFor(int tide);
 
 /// What a newcomer who did what the README says brings to the first tide: the warehouse's two guns, the rounds left
 /// after a week of fights, three grenades on the belt of the ranger in front, no armour made and no medicine on a belt.
 [[nodiscard]] const LoadOut& newcomerLoadOut();
-/// The four defenders that the README asks for.
-inline constexpr Readiness kNewcomerCamp{.postLevel = 1, .defenders = 4};
 
 /// The load-out of that tier, and what has been put by for the tide.
 [[nodiscard]] LoadOut tideLoadOut(int tier);

@@ -145,13 +145,12 @@ void reportFirstTide(Report& report, const Lives& sensible, const Lives& careles
     const int sensibleWins = sensible.count(&winsFirstTide);
     report.figure("the sensible player", describeFirstTide(sensible), "won 16 in 20", sensibleWins >= kSurvivorsWanted);
 
-    const Trial newcomer = Trial::ofTide(1, newcomerLoadOut(), kNewcomerCamp, kNewcomer);
-    const bool isWonWithSomeLoss = newcomer.wins * kSeeds >= kSurvivorsWanted * newcomer.fights &&
-                                   newcomer.hpLost >= kBiteHp && newcomer.hpLost <= kMostHpLost;
+    const Trial newcomer = Trial::ofTide(1, newcomerLoadOut(), readinessFor(1), kNewcomer);
+    const bool isWonWithSomeLoss = newcomer.isBeaten() && newcomer.hpLost >= kBiteHp && newcomer.hpLost <= kMostHpLost;
     report.figure("a newcomer: the README's guns, grenades on the ranger",
                   describeTide(newcomer.wins, newcomer.fights, newcomer.hpLost), "won 16 in 20, for 30 to 185 hp",
                   isWonWithSomeLoss);
-    const Trial watching = Trial::ofTide(1, newcomerLoadOut(), kNewcomerCamp, kOnlyWatching);
+    const Trial watching = Trial::ofTide(1, newcomerLoadOut(), readinessFor(1), kOnlyWatching);
     report.note("    the same newcomer, who only watches",
                 describeTide(watching.wins, watching.fights, watching.hpLost));
 

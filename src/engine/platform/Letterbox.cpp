@@ -24,6 +24,10 @@ bool Letterbox::shows(Vec2 point) const {
 }
 
 Vec2 Letterbox::toDesign(Vec2 point) const {
+    // A minimised window shows nothing, and a touch that ends there ends in the middle.
+    if (width <= 0 || height <= 0) {
+        return kScreenCentre;
+    }
     return {std::clamp((point.x - left) / width, 0.0, 1.0) * kScreenSize.width,
             std::clamp(1 - (point.y - top) / height, 0.0, 1.0) * kScreenSize.height};
 }

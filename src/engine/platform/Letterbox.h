@@ -27,7 +27,8 @@ struct Letterbox {
     /// of a pixel, so the right and bottom edges belong to the bars.
     [[nodiscard]] bool shows(Vec2 point) const;
 
-    /// The design point shown at this point of the output. A point on a bar gives the nearest point of the edge.
+    /// The design point shown at this point of the output. A point on a bar gives the nearest point of the edge;
+    /// an output with nothing shown gives the centre.
     [[nodiscard]] Vec2 toDesign(Vec2 point) const;
 };
 

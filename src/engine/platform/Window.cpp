@@ -64,6 +64,17 @@ std::shared_ptr<SDL_Window> openOffscreen(Size pixels) {
 
 } // namespace
 
+std::optional<WindowEvent> PictureTouch::follow(WindowEvent::Kind kind, Vec2 point, const Letterbox& shown) {
+    using Kind = WindowEvent::Kind;
+    const bool wasTouching = isTouching_;
+    isTouching_ = kind == Kind::pressed ? shown.shows(point) : wasTouching && kind == Kind::dragged;
+    const bool isPassedOn = kind == Kind::pressed ? isTouching_ : wasTouching;
+    if (!isPassedOn) {
+        return std::nullopt;
+    }
+    return WindowEvent{kind, shown.toDesign(point)};
+}
+
 Window::Window(const char* title) : window_(openOnDesktop(title)), renderer_(window_.get(), true) {}
 
 Window::Window(Size pixels) : window_(openOffscreen(pixels)), renderer_(window_.get(), false) {}
@@ -76,23 +87,8 @@ std::optional<WindowEvent> Window::nextEvent() {
         SDL_GetWindowSize(window_.get(), &width, &height);
         return Letterbox::fitting({static_cast<double>(width), static_cast<double>(height)});
     };
-    // SDL reports the first finger as the left mouse button. A press on a bar is no touch, and nothing of it is passed
-    // on. A touch that began in the picture follows along its edge when it strays, so that it still ends.
-    const auto pointer = [&](Kind kind, double x, double y) -> std::optional<WindowEvent> {
-        const Letterbox shown = picture();
-        if (kind == Kind::pressed) {
-            isTouching_ = shown.shows({x, y});
-            if (!isTouching_) {
-                return std::nullopt;
-            }
-        } else {
-            if (!isTouching_) {
-                return std::nullopt;
-            }
-            isTouching_ = kind == Kind::dragged;
-        }
-        return WindowEvent{kind, shown.toDesign({x, y})};
-    };
+    // SDL reports the first finger as the left mouse button.
+    const auto pointer = [&](Kind kind, double x, double y) { return touch_.follow(kind, {x, y}, picture()); };
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:

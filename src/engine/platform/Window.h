@@ -15,6 +15,19 @@ struct WindowEvent {
     Vec2 position;
 };
 
+/// The left mouse button, or the first finger, followed through the letterbox. A press on a bar is no touch, and
+/// nothing of it is passed on. A touch that began in the picture follows along its edge when it strays, so that it
+/// still ends.
+class PictureTouch {
+public:
+    /// Takes a press, a drag or a release at this point of the output, and gives what the game should see of it.
+    [[nodiscard]] std::optional<WindowEvent> follow(WindowEvent::Kind kind, Vec2 point, const Letterbox& shown);
+
+private:
+    /// Whether the button went down in the picture and hasn't been let go.
+    bool isTouching_ = false;
+};
+
 /// Thrown when there is no screen to open a window on.
 struct NoDisplay : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -37,8 +50,7 @@ public:
 private:
     std::shared_ptr<SDL_Window> window_;
     Renderer renderer_;
-    /// Whether the mouse was pressed in the picture and hasn't been let go.
-    bool isTouching_ = false;
+    PictureTouch touch_;
 };
 
 } // namespace tolvane

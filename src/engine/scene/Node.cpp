@@ -158,6 +158,22 @@ Transform Node::transform() const {
            Transform::moving({-anchor_.x * size_.width, -anchor_.y * size_.height});
 }
 
+std::optional<Rect> Node::drawnArea() const {
+    std::optional<Rect> area;
+    if (size_.width > 0 && size_.height > 0) {
+        area = screenRect();
+    }
+    for (const Node* child : children()) {
+        if (!child->isVisible()) {
+            continue;
+        }
+        if (const auto part = child->drawnArea()) {
+            area = area ? enclosing(*area, *part) : *part;
+        }
+    }
+    return area;
+}
+
 Transform Node::screenTransform() const {
     return parent_ != nullptr ? parent_->screenTransform() * transform() : transform();
 }

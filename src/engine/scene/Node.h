@@ -108,6 +108,8 @@ public:
     [[nodiscard]] Rect area() const { return {0, 0, size_.width, size_.height}; }
     [[nodiscard]] Rect bounds() const { return transform().around(area()); }
     [[nodiscard]] Rect screenRect() const { return screenTransform().around(area()); }
+    /// What the node and all that it shows cover on the screen; nothing for a bare place.
+    [[nodiscard]] std::optional<Rect> drawnArea() const;
 
     // Looks. Tint and opacity pass on to the children.
 

@@ -17,23 +17,6 @@ constexpr double kHudGap = 8;
 /// Edges that meet are not taken for an overlap.
 constexpr double kTouching = 1e-6;
 
-/// What a widget and all that it shows cover on the screen; nothing for a bare place.
-std::optional<Rect> drawnArea(const Node& widget) {
-    std::optional<Rect> area;
-    if (widget.size().width > 0 && widget.size().height > 0) {
-        area = widget.screenRect();
-    }
-    for (const Node* child : widget.children()) {
-        if (!child->isVisible()) {
-            continue;
-        }
-        if (const auto part = drawnArea(*child)) {
-            area = area ? enclosing(*area, *part) : *part;
-        }
-    }
-    return area;
-}
-
 /// The areas of the HUD's widgets, each with its margin. A widget is a named child; the shading is unnamed.
 std::vector<Rect> widgetsOf(const Node& hud) {
     std::vector<Rect> widgets;
@@ -41,7 +24,7 @@ std::vector<Rect> widgetsOf(const Node& hud) {
         if (child->name().empty() || !child->isVisible() || dynamic_cast<const ConfirmLayer*>(child) != nullptr) {
             continue;
         }
-        if (const auto area = drawnArea(*child)) {
+        if (const auto area = child->drawnArea()) {
             widgets.push_back(
                 {area->x - kHudGap, area->y - kHudGap, area->width + 2 * kHudGap, area->height + 2 * kHudGap});
         }

@@ -145,17 +145,6 @@ TEST(GameMapScene, AnObjectsConfirmButtonStaysOnTheScreen) {
 }
 
 /// Widens `cover` to all that a widget of the HUD shows.
-void addCover(const Node& widget, std::optional<Rect>& cover) {
-    if (const Rect area = widget.screenRect(); area.width > 0 && area.height > 0) {
-        cover = cover ? enclosing(*cover, area) : area;
-    }
-    for (const Node* part : widget.children()) {
-        if (part->isVisible()) {
-            addCover(*part, cover);
-        }
-    }
-}
-
 TEST(GameMapScene, EveryConfirmButtonStandsWholeOnTheScreenClearOfTheHud) {
     // Where the tile or the middle of the marker is brought before it is tapped.
     const std::array<std::pair<const char*, Vec2>, 4> places{{{"at the right edge", {1070, 900}},
@@ -180,9 +169,7 @@ TEST(GameMapScene, EveryConfirmButtonStandsWholeOnTheScreenClearOfTheHud) {
             EXPECT_TRUE(button.x >= 0 && button.right() <= kScreenSize.width && button.y >= 0 &&
                         button.top() <= kScreenSize.height);
             for (const char* widget : hud) {
-                std::optional<Rect> cover;
-                addCover(game.find(widget), cover);
-                const Rect common = intersection(button, cover.value());
+                const Rect common = intersection(button, game.find(widget).drawnArea().value());
                 EXPECT_FALSE(common.width > 0 && common.height > 0) << widget;
             }
             const Vec2 nearest{std::clamp(point.x, button.x, button.right()),
