@@ -1,6 +1,7 @@
 #include "Atlas.h"
 #include "Sections.h"
 #include "Trial.h"
+#include "rules/tables/Tables.h"
 
 #include <fmt/core.h>
 

@@ -36,7 +36,7 @@ struct Readiness {
     int defenders = 0;
 };
 
-/// Tide 1 finds the level 1 post and the four defenders that the README asks for.
+/// The first tide finds a level 1 post and the four defenders that the README asks for.
 [[nodiscard]] Readiness readinessFor(int tide);
 
 /// What a newcomer who did what the README says brings to the first tide: the warehouse's two guns, the rounds left

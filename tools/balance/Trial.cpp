@@ -1,6 +1,7 @@
 #include "Trial.h"
 
 #include "rules/Outfit.h"
+#include "rules/tables/Tables.h"
 #include "screens/inventory/PickUpLayer.h"
 #include "support/Fighting.h"
 

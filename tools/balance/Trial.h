@@ -2,7 +2,6 @@
 
 #include "LoadOuts.h"
 #include "playthrough/player/Fighter.h"
-#include "rules/tables/Tables.h"
 
 namespace tolvane {
 
